@@ -1,0 +1,114 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+
+namespace ws {
+
+class Component;
+class Engine;
+class Scene;
+struct TypeInfo;
+
+// A named node of the scene tree: tag, layer, activation, a transform and components.
+class GameObject final : public Object {
+ public:
+  GameObject(Engine& engine, std::string name);
+  ~GameObject() override;
+
+  std::string name;
+  std::string tag = "Untagged";
+  int layer = 0;
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  Engine& engine() const { return engine_; }
+  Scene& scene() const;
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void setActive(bool active);
+  bool compareTag(std::string_view t) const { return tag == t; }
+
+  GameObject* parent() const;
+  void setParent(GameObject* parent, bool worldPositionStays = true);
+  int childCount() const { return transform_.childCount(); }
+  GameObject* child(int index) const;
+  // A descendant by a path of names ("Arm/Bucket"), inactive ones too.
+  GameObject* findChild(std::string_view path) const;
+  // Names from the root down, joined by '/'.
+  std::string path() const;
+
+  // Components. Adding one to an active object wakes it at once.
+  template <class T>
+  T* addComponent() {
+    return static_cast<T*>(addComponent(std::unique_ptr<Component>(new T())));
+  }
+  Component* addComponent(std::unique_ptr<Component> component);
+  Component* addComponent(std::string_view typeName);  // null when the type is unknown
+
+  template <class T>
+  T* getComponent() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !t->destroyed()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> getComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !t->destroyed()) out.push_back(t);
+    return out;
+  }
+  template <class T>
+  T* getComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = getComponent<T>()) return t;
+    for (Transform* c : transform_.children())
+      if (T* t = c->gameObject().getComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    collectInChildren<T>(out, includeInactive);
+    return out;
+  }
+  template <class T>
+  T* getComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->parent())
+      if (T* t = o->getComponent<T>()) return t;
+    return nullptr;
+  }
+  // The index-th component whose type is, or derives from, the named type.
+  Component* getComponent(std::string_view typeName, int index = 0) const;
+  Component* getComponent(const TypeInfo& type, int index = 0) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Engine;
+  friend class Transform;
+  friend class Component;
+  template <class T>
+  void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (T* t : getComponents<T>()) out.push_back(t);
+    for (Transform* c : transform_.children())
+      c->gameObject().collectInChildren<T>(out, includeInactive);
+  }
+  void hierarchyActivationChanged(bool wasActive);
+  void refreshActivation(bool parentActive);
+
+  Engine& engine_;
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool awake_ = false;
+};
+
+}  // namespace ws

@@ -1,0 +1,21 @@
+#include "engine/core/log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace ws {
+
+void Log::write(Level level, std::string_view text) {
+  lines_.push_back({level, std::string(text)});
+  if (!echo_) return;
+  const char* prefix = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
+  std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+}
+
+void Log::once(std::string_view key, std::string_view text) {
+  if (std::find(onceKeys_.begin(), onceKeys_.end(), key) != onceKeys_.end()) return;
+  onceKeys_.emplace_back(key);
+  warning(text);
+}
+
+}  // namespace ws

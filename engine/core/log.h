@@ -1,0 +1,36 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ws {
+
+// The debug log: every line kept in order and echoed to stderr.
+class Log {
+ public:
+  enum class Level { Info, Warning, Error };
+  struct Line {
+    Level level;
+    std::string text;
+  };
+
+  void info(std::string_view text) { write(Level::Info, text); }
+  void warning(std::string_view text) { write(Level::Warning, text); }
+  void error(std::string_view text) { write(Level::Error, text); }
+  void write(Level level, std::string_view text);
+
+  // Logs `text` only the first time `key` is seen, for set-up faults met every frame.
+  void once(std::string_view key, std::string_view text);
+
+  const std::vector<Line>& lines() const { return lines_; }
+  std::size_t count() const { return lines_.size(); }
+  void setEcho(bool echo) { echo_ = echo; }
+
+ private:
+  std::vector<Line> lines_;
+  std::vector<std::string> onceKeys_;
+  bool echo_ = true;
+};
+
+}  // namespace ws

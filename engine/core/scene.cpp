@@ -1,0 +1,37 @@
+#include "engine/core/scene.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+
+namespace ws {
+
+std::vector<GameObject*> Scene::rootObjects() const {
+  std::vector<GameObject*> out;
+  out.reserve(roots_.size());
+  for (Transform* t : roots_) out.push_back(&t->gameObject());
+  return out;
+}
+
+void Scene::removeRoot(Transform* t) {
+  roots_.erase(std::remove(roots_.begin(), roots_.end(), t), roots_.end());
+}
+
+namespace {
+void appendDepthFirst(Transform& t, std::vector<GameObject*>& out) {
+  out.push_back(&t.gameObject());
+  for (Transform* c : t.children()) appendDepthFirst(*c, out);
+}
+}  // namespace
+
+const std::vector<GameObject*>& Scene::objectsInOrder() {
+  if (orderDirty_) {
+    order_.clear();
+    order_.reserve(objects_.size());
+    for (Transform* r : roots_) appendDepthFirst(*r, order_);
+    orderDirty_ = false;
+  }
+  return order_;
+}
+
+}  // namespace ws

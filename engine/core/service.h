@@ -1,0 +1,23 @@
+#pragma once
+
+namespace ws {
+
+// A per-engine singleton: the store, the physics world, the renderer's state, the mixer.
+class Service {
+ public:
+  virtual ~Service() = default;
+};
+
+// A service that takes part in the frame loop. Systems run in ascending order().
+class System : public Service {
+ public:
+  virtual int order() const { return 0; }
+  virtual void beginFrame() {}              // step 1: sample input
+  virtual void fixedStep(float /*dt*/) {}   // step 3, after FixedUpdate: simulate, then events
+  virtual void render() {}                  // step 7
+  virtual void endFrame() {}                // after step 9
+  virtual void sceneUnloading() {}          // before the objects of a scene are destroyed
+  virtual void sceneLoaded() {}             // after a new scene has woken
+};
+
+}  // namespace ws

@@ -1,0 +1,39 @@
+#include "engine/core/web.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+
+extern char** environ;
+
+namespace ws {
+
+bool isWebAddress(const std::string& url) {
+  std::string lower;
+  for (char c : url.substr(0, 8)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const bool http = lower.rfind("http://", 0) == 0;
+  const bool https = lower.rfind("https://", 0) == 0;
+  if (!http && !https) return false;
+  const std::size_t hostStart = http ? 7 : 8;
+  if (url.size() <= hostStart) return false;
+  for (unsigned char c : url)
+    if (c <= 0x20 || c == 0x7f) return false;
+  return true;
+}
+
+bool openInBrowser(const std::string& url, std::string& error) {
+  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+  pid_t pid = 0;
+  const int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ);
+  if (rc != 0) {
+    error = "xdg-open could not be started";
+    return false;
+  }
+  // Reaped without blocking the frame: the opener forks the browser and exits.
+  int status = 0;
+  waitpid(pid, &status, WNOHANG);
+  return true;
+}
+
+}  // namespace ws
