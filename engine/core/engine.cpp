@@ -357,6 +357,25 @@ void Engine::sceneLoaded() {
   for (System* s : systems_) s->sceneLoaded();
 }
 
+bool Engine::replaceScene(const std::function<bool(std::string& error)>& build,
+                          std::string& error) {
+  std::unique_ptr<Scene> old = std::move(scene_);
+  scene_ = std::make_unique<Scene>();
+  const bool wasBuilding = building_;
+  building_ = true;
+  const bool ok = build(error);
+  std::unique_ptr<Scene> made = std::move(scene_);
+  scene_ = std::move(old);
+  building_ = wasBuilding;
+  if (!ok) return false;  // `made` never woke: dropping it makes no lifecycle calls
+  unloadScene();
+  scene_ = std::move(made);
+  scene_->markOrderDirty();
+  endBuild();
+  sceneLoaded();
+  return true;
+}
+
 void Engine::openUrl(const std::string& url) {
   if (!isWebAddress(url)) {
     log_.warning("Refused to open '" + url + "': only http and https addresses are opened");

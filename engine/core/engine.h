@@ -126,6 +126,11 @@ class Engine {
   void unloadScene();
   // Called by the scene loader once the new scene's objects are built and awake.
   void sceneLoaded();
+  // Builds a new scene apart from the current one: `build` fills engine.scene() while the
+  // engine is building. When it fails the new scene is dropped without lifecycle calls and
+  // the current one stays as it was; when it succeeds the old scene is unloaded, the new one
+  // wakes (endBuild) and systems hear sceneLoaded().
+  bool replaceScene(const std::function<bool(std::string& error)>& build, std::string& error);
 
   // ---- named engine values ("quality", "skybox") that scenarios read and write ----
   struct Property {

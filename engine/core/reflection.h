@@ -63,7 +63,10 @@ struct CloneMap {
 struct FieldInfo {
   std::string name;
   FieldKind kind = FieldKind::Number;
-  std::string typeName;  // "float", "GameObject", a component, asset or struct type name
+  // "float", "GameObject", a component, asset or struct type name. A function, because a
+  // type may refer to itself and is not registered yet while its fields are declared.
+  std::string (*typeNameOf)() = nullptr;
+  std::string typeName() const { return typeNameOf ? typeNameOf() : std::string(); }
   bool readOnly = false;
   // `self` is the address of the containing object (a component's Object base, or a struct).
   std::function<Json(const void* self)> get;
@@ -152,7 +155,7 @@ FieldInfo makeField(std::string name, M Owner::*member, Cast cast) {
   FieldInfo f;
   f.name = std::move(name);
   f.kind = Codec<M>::kind;
-  f.typeName = Codec<M>::typeName();
+  f.typeNameOf = &Codec<M>::typeName;
   f.get = [member, cast](const void* self) {
     return Codec<M>::save(cast(const_cast<void*>(self))->*member);
   };
@@ -177,7 +180,7 @@ FieldInfo makeProperty(std::string name, Get getter, Set setter, Cast cast) {
   FieldInfo f;
   f.name = std::move(name);
   f.kind = Codec<V>::kind;
-  f.typeName = Codec<V>::typeName();
+  f.typeNameOf = &Codec<V>::typeName;
   f.get = [getter, cast](const void* self) {
     return Codec<V>::save((cast(const_cast<void*>(self))->*getter)());
   };
@@ -211,6 +214,8 @@ FieldInfo makeProperty(std::string name, Get getter, Set setter, Cast cast) {
 template <class C, class R, class... A, std::size_t... I>
 Json invokeWith(C* self, R (C::*fn)(A...), const Json& args, RefResolver* refs,
                 std::index_sequence<I...>) {
+  (void)args;
+  (void)refs;
   std::tuple<Bare<A>...> values;
   (Codec<Bare<A>>::load(std::get<I>(values), args.at(I), refs), ...);
   if constexpr (std::is_void_v<R>) {
