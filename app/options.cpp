@@ -1,0 +1,52 @@
+#include "app/options.h"
+
+#include <string_view>
+
+namespace ws {
+
+const char* const kUsage =
+    "usage: worksite [options]\n"
+    "  --headless           run without a window\n"
+    "  --scenario FILE      run a scenario headless; exit 0 when every expect holds,\n"
+    "                       1 when one fails, 2 when the scenario or a scene cannot load\n"
+    "  --out RESULT.json    write the scenario's result there\n"
+    "  --save-dir DIR       keep the saved store in DIR (also WORKSITE_SAVE_DIR)\n"
+    "  --demo               play the demo scenario headless and say what happened\n"
+    "  --record FILE        window mode: write the session's inputs as a scenario\n"
+    "  --help               this text\n";
+
+std::optional<AppOptions> parseOptions(int argc, char** argv, std::string& error) {
+  AppOptions o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) {
+        error = std::string(arg) + " needs a value";
+        return false;
+      }
+      into = argv[++i];
+      return true;
+    };
+    if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--demo") {
+      o.demo = true;
+    } else if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--scenario") {
+      if (!value(o.scenario)) return std::nullopt;
+    } else if (arg == "--out") {
+      if (!value(o.outFile)) return std::nullopt;
+    } else if (arg == "--save-dir") {
+      if (!value(o.saveDir)) return std::nullopt;
+    } else if (arg == "--record") {
+      if (!value(o.recordFile)) return std::nullopt;
+    } else {
+      error = "unknown option '" + std::string(arg) + "'";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace ws

@@ -1,0 +1,368 @@
+#include "app/scenario_runner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "app/scenario_steps.h"
+#include "app/value_compare.h"
+#include "app/value_paths.h"
+#include "engine/core/engine.h"
+#include "engine/input/scripted_input_backend.h"
+#include "engine/packages/joystick.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/screenshotter.h"
+#include "engine/scene/json_file.h"
+#include "engine/scene/scene_files.h"
+#include "engine/ui/ui_system.h"
+
+namespace ws {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint32_t kScenarioSeed = 12345;
+
+// A scenario that cannot go on: its file, the JSON pointer and the reason.
+struct Broken : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+const char* levelName(Log::Level level) {
+  switch (level) {
+    case Log::Level::Info: return "info";
+    case Log::Level::Warning: return "warning";
+    case Log::Level::Error: return "error";
+  }
+  return "info";
+}
+
+// A fresh folder for the store, removed when the run ends.
+class TemporaryDir {
+ public:
+  TemporaryDir() {
+    std::string pattern = (fs::temp_directory_path() / "worksite-scenario-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~TemporaryDir() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+class Runner {
+ public:
+  Runner(Engine& engine, const ScenarioOptions& options)
+      : engine_(engine), options_(options), paths_(engine) {}
+
+  int run() {
+    std::string error;
+    auto doc = readJsonFile(options_.file, error);
+    if (!doc) return broken(error);
+    try {
+      scenario_ = parseScenario(*doc, options_.file);
+    } catch (const ScenarioError& e) {
+      return broken(e.what());
+    }
+    setUp();
+    if (!openStore(error)) return broken(error);
+    for (const auto& [key, value] : scenario_.prefs.items()) paths_.write("prefs." + key, value, error);
+    if (!scenario_.scene.empty()) {
+      if (!engine_.loadSceneNow(scenePath(), error)) return broken(error);
+    }
+    try {
+      for (std::size_t i = 0; i < scenario_.steps.size(); ++i) runStep(i);
+    } catch (const Broken& e) {
+      writeResult();
+      return broken(e.what());
+    }
+    writeResult();
+    if (!options_.quiet) {
+      if (failures_.empty())
+        std::printf("%s: ok (%d frames, %.3f s)\n", options_.file.c_str(), engine_.time().frameCount,
+                    engine_.time().time);
+      else
+        std::printf("%s: %zu expectation(s) failed\n", options_.file.c_str(), failures_.size());
+    }
+    return failures_.empty() ? 0 : 1;
+  }
+
+ private:
+  int broken(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return 2;
+  }
+
+  void setUp() {
+    engine_.headless = true;
+    engine_.random().seed(kScenarioSeed);
+    input_ = &ScriptedInputBackend::install(engine_);
+    engine_.require<UiSystem>();
+    SceneFiles& files = SceneFiles::install(engine_, options_.assetsDir);
+    // A scene the game asks for that cannot load ends the run as a broken one.
+    engine_.setSceneLoader([this, &files](Engine&, const std::string& name, std::string& error) {
+      const bool ok = files.load(name, error);
+      if (!ok && sceneError_.empty()) sceneError_ = error;
+      return ok;
+    });
+  }
+
+  bool openStore(std::string& error) {
+    std::string dir = options_.saveDir;
+    if (dir.empty()) {
+      if (temporary_.path().empty()) {
+        error = "cannot make a temporary folder for the store";
+        return false;
+      }
+      dir = temporary_.path();
+    }
+    Prefs::open(engine_, dir);
+    return true;
+  }
+
+  std::string scenePath() const {
+    const std::string& scene = scenario_.scene;
+    if (!scene.ends_with(".json") && scene.find('/') == std::string::npos) return scene;
+    const fs::path p(scene);
+    if (p.is_absolute()) return scene;
+    return (fs::absolute(options_.file).parent_path() / p).lexically_normal().string();
+  }
+
+  std::string where(std::size_t index) const {
+    return options_.file + " at /steps/" + std::to_string(index);
+  }
+
+  void runFrames(int count, float dt, std::size_t index) {
+    for (int i = 0; i < count; ++i) {
+      for (const auto& [name, value] : joysticks_)
+        for (Joystick* j : engine_.findObjectsOfType<Joystick>(true))
+          if (j->joystickName == name) j->setValue(value);
+      engine_.runFrame(dt);
+      if (!sceneError_.empty()) throw Broken(where(index) + ": a scene did not load: " + sceneError_);
+    }
+  }
+
+  void fail(std::size_t index, const std::string& path, const Json& found, const Json& wanted,
+            const std::string& reason = {}) {
+    Json f = {{"step", index + 1}, {"path", path}, {"found", found}, {"wanted", wanted}};
+    std::string text = "FAIL step " + std::to_string(index + 1) + " (/steps/" +
+                       std::to_string(index) + "): " + path + ": found " + found.dump() +
+                       ", wanted " + wanted.dump();
+    if (!reason.empty()) {
+      f["reason"] = reason;
+      text += " (" + reason + ")";
+    }
+    failures_.push_back(f);
+    std::printf("%s\n", text.c_str());
+  }
+
+  GameObject* widget(std::size_t index, const Step& step) {
+    GameObject* o = engine_.findPath(step.path);
+    if (!o) fail(index, step.path, nullptr, step.kindName(), "no such object");
+    return o;
+  }
+
+  void runStep(std::size_t index) {
+    const Step& step = scenario_.steps[index];
+    const float dt = step.dt > 0 ? step.dt : scenario_.dt;
+    std::string error;
+    switch (step.kind) {
+      case StepKind::Dt:
+        scenario_.dt = step.dt;
+        break;
+      case StepKind::Frames:
+        runFrames(step.count, dt, index);
+        break;
+      case StepKind::Seconds:
+        // A hair below a whole number of frames counts as that number, not one more.
+        runFrames(static_cast<int>(std::ceil(step.seconds / dt - 1e-6)), dt, index);
+        break;
+      case StepKind::KeyDown:
+        for (KeyCode k : step.keys) input_->pressKey(k);
+        break;
+      case StepKind::KeyUp:
+        for (KeyCode k : step.keys) input_->releaseKey(k);
+        break;
+      case StepKind::Axis:
+        for (const auto& [name, value] : step.axes) input_->setAxis(name, value);
+        break;
+      case StepKind::Joystick:
+        for (const auto& [name, value] : step.joysticks) joysticks_[name] = value;
+        break;
+      case StepKind::Touches:
+        input_->setTouches(step.touches);
+        break;
+      case StepKind::Acceleration:
+        input_->setAcceleration(step.vector);
+        break;
+      case StepKind::Click:
+      case StepKind::PointerDown:
+      case StepKind::PointerUp:
+      case StepKind::Toggle:
+      case StepKind::Dropdown:
+      case StepKind::Slider:
+        widgetStep(index, step);
+        break;
+      case StepKind::Call:
+        call(index, step);
+        break;
+      case StepKind::Set:
+        if (!paths_.write(step.path, step.value, error))
+          throw Broken(where(index) + "/set: cannot set '" + step.path + "': " + error);
+        break;
+      case StepKind::Record: {
+        Json values = Json::object();
+        for (const std::string& path : step.paths) {
+          auto v = paths_.read(path, error);
+          values[path] = v ? *v : Json();
+        }
+        records_[step.name] = values;
+        break;
+      }
+      case StepKind::Expect:
+        for (const auto& [path, wanted] : step.expected.items()) {
+          auto found = paths_.read(path, error);
+          if (!found)
+            fail(index, path, nullptr, wanted, error);
+          else if (!valuesMatch(*found, wanted, step.tolerance))
+            fail(index, path, *found, wanted);
+        }
+        break;
+      case StepKind::ExpectLog:
+        expectLog(index, step);
+        break;
+      case StepKind::Screenshot:
+        screenshot(index, step);
+        break;
+    }
+  }
+
+  void widgetStep(std::size_t index, const Step& step) {
+    GameObject* o = widget(index, step);
+    if (!o) return;
+    UiSystem& ui = engine_.require<UiSystem>();
+    switch (step.kind) {
+      case StepKind::Click: ui.click(*o); break;
+      case StepKind::PointerDown: ui.pointerDown(*o); break;
+      case StepKind::PointerUp: ui.pointerUp(*o); break;
+      case StepKind::Toggle: ui.setToggle(*o, step.value.get<bool>()); break;
+      case StepKind::Dropdown: ui.setDropdown(*o, step.value.get<int>()); break;
+      case StepKind::Slider: ui.setSlider(*o, step.value.get<float>()); break;
+      default: break;
+    }
+  }
+
+  void call(std::size_t index, const Step& step) {
+    const std::string at = where(index) + "/call";
+    const auto hash = step.path.find('#');
+    const auto dot = step.path.rfind('.');
+    if (hash == std::string::npos || dot == std::string::npos || dot < hash)
+      throw Broken(at + ": a call is PATH#TYPE.METHOD, got '" + step.path + "'");
+    const std::string objectPath = step.path.substr(0, hash);
+    std::string typeName = step.path.substr(hash + 1, dot - hash - 1);
+    const std::string method = step.path.substr(dot + 1);
+    int typeIndex = 0;
+    if (const auto open = typeName.find('['); open != std::string::npos) {
+      typeIndex = std::atoi(typeName.c_str() + open + 1);
+      typeName = typeName.substr(0, open);
+    }
+    GameObject* o = engine_.findPath(objectPath);
+    if (!o) throw Broken(at + ": no object '" + objectPath + "'");
+    Component* c = o->getComponent(typeName, typeIndex);
+    if (!c) throw Broken(at + ": '" + objectPath + "' has no " + typeName);
+    const TypeInfo& type = *c->reflectedType();
+    if (const MethodInfo* m = type.findMethod(method, static_cast<int>(step.args.size()))) {
+      try {
+        m->invoke(static_cast<Object*>(c), step.args, nullptr);
+      } catch (const std::exception& e) {
+        throw Broken(at + ": " + typeName + "." + method + ": " + e.what());
+      }
+      return;
+    }
+    // A named routine starts the way a component starts it.
+    if (step.args.empty() && type.findRoutine(method)) {
+      c->startRoutine(method);
+      return;
+    }
+    throw Broken(at + ": " + typeName + " has no method '" + method + "' taking " +
+                 std::to_string(step.args.size()) + " argument(s)");
+  }
+
+  void expectLog(std::size_t index, const Step& step) {
+    const auto& lines = engine_.log().lines();
+    std::size_t next = logMark_;
+    for (const std::string& wanted : step.lines) {
+      while (next < lines.size() && lines[next].text != wanted) ++next;
+      if (next == lines.size()) {
+        fail(index, "log", nullptr, wanted, "not among the lines written since the previous expectLog, in order");
+        break;
+      }
+      ++next;
+    }
+    logMark_ = lines.size();
+  }
+
+  void screenshot(std::size_t index, const Step& step) {
+    fs::path file(step.path);
+    if (file.is_relative() && !options_.outFile.empty())
+      file = fs::absolute(options_.outFile).parent_path() / file;
+    Screenshotter* shooter = engine_.find<Screenshotter>();
+    if (!shooter) {
+      fail(index, "screenshot", nullptr, step.path, "no renderer is available to take screenshots");
+      return;
+    }
+    std::string error;
+    if (!shooter->capture(file.string(), step.width, step.height, error))
+      fail(index, "screenshot", nullptr, step.path, error);
+  }
+
+  void writeResult() {
+    if (options_.outFile.empty()) return;
+    Json store = Json::object();
+    for (const PrefEntry& e : engine_.require<Prefs>().all()) {
+      if (e.kind == PrefKind::Int)
+        store[e.key] = e.intValue;
+      else if (e.kind == PrefKind::Float)
+        store[e.key] = e.floatValue;
+    }
+    Json log = Json::array();
+    for (const Log::Line& line : engine_.log().lines())
+      log.push_back({{"level", levelName(line.level)}, {"text", line.text}});
+    const Json result = {{"ok", failures_.empty()},  {"failures", failures_},
+                         {"frames", engine_.time().frameCount}, {"time", engine_.time().time},
+                         {"scene", engine_.scene().name}, {"records", records_},
+                         {"prefs", store},           {"log", log}};
+    std::ofstream out(options_.outFile);
+    out << result.dump(2) << "\n";
+    if (!out) std::fprintf(stderr, "could not write %s\n", options_.outFile.c_str());
+  }
+
+  Engine& engine_;
+  const ScenarioOptions& options_;
+  ValuePaths paths_;
+  Scenario scenario_;
+  TemporaryDir temporary_;
+  ScriptedInputBackend* input_ = nullptr;
+  std::map<std::string, Vec2> joysticks_;
+  Json failures_ = Json::array();
+  Json records_ = Json::object();
+  std::size_t logMark_ = 0;
+  std::string sceneError_;
+};
+
+}  // namespace
+
+int runScenario(Engine& engine, const ScenarioOptions& options) {
+  Runner runner(engine, options);
+  return runner.run();
+}
+
+}  // namespace ws

@@ -1,0 +1,59 @@
+#pragma once
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/json.h"
+#include "engine/core/keycode.h"
+#include "engine/core/math.h"
+#include "engine/input/touch.h"
+
+namespace ws {
+
+enum class StepKind {
+  Dt, Frames, Seconds, KeyDown, KeyUp, Axis, Joystick, Touches, Acceleration, Click,
+  PointerDown, PointerUp, Toggle, Dropdown, Slider, Call, Set, Record, Expect, ExpectLog,
+  Screenshot
+};
+
+// One step of a scenario, checked and ready to run.
+struct Step {
+  StepKind kind = StepKind::Frames;
+  float dt = 0;  // the step's own frame time; 0 takes the scenario's
+  int count = 0;
+  double seconds = 0;
+  std::vector<KeyCode> keys;
+  std::map<std::string, float> axes;
+  std::map<std::string, Vec2> joysticks;
+  std::vector<TouchPoint> touches;
+  Vec3 vector{0, 0, 0};
+  std::string path;  // widget, call, set and screenshot targets
+  Json value;
+  Json args = Json::array();
+  std::string name;
+  std::vector<std::string> paths;
+  Json expected = Json::object();
+  double tolerance = 1e-4;
+  std::vector<std::string> lines;
+  int width = 1280;
+  int height = 720;
+
+  const char* kindName() const;
+};
+
+struct Scenario {
+  std::string scene;
+  Json prefs = Json::object();
+  float dt = 0.02f;
+  std::vector<Step> steps;
+};
+
+// A scenario file that cannot run; the message names the file, the JSON pointer and why.
+struct ScenarioError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+Scenario parseScenario(const Json& document, const std::string& file);
+
+}  // namespace ws

@@ -1,0 +1,25 @@
+#include "app/value_compare.h"
+
+#include <cmath>
+
+namespace ws {
+
+bool valuesMatch(const Json& found, const Json& wanted, double tolerance) {
+  if (found.is_number() && wanted.is_number())
+    return std::fabs(found.get<double>() - wanted.get<double>()) <= tolerance;
+  if (found.is_array() && wanted.is_array()) {
+    if (found.size() != wanted.size()) return false;
+    for (std::size_t i = 0; i < found.size(); ++i)
+      if (!valuesMatch(found[i], wanted[i], tolerance)) return false;
+    return true;
+  }
+  if (found.is_object() && wanted.is_object()) {
+    if (found.size() != wanted.size()) return false;
+    for (const auto& [key, value] : wanted.items())
+      if (!found.contains(key) || !valuesMatch(found[key], value, tolerance)) return false;
+    return true;
+  }
+  return found == wanted;
+}
+
+}  // namespace ws

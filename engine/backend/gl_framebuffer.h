@@ -1,0 +1,42 @@
+#pragma once
+#include <epoxy/gl.h>
+
+namespace ws {
+
+// An offscreen target. Single-sampled targets have textures the later passes sample;
+// multisampled ones have renderbuffers that are resolved into a single-sampled target.
+class GlFramebuffer {
+ public:
+  struct Spec {
+    int width = 1;
+    int height = 1;
+    int samples = 0;      // 0: single-sampled
+    int depthBits = 24;   // 0: no depth buffer
+    bool depthTexture = false;  // sample the depth afterwards (sky mask, shadow map)
+    bool color = true;
+    bool linear = true;  // colour texture filtering
+  };
+
+  GlFramebuffer() = default;
+  ~GlFramebuffer() { destroy(); }
+  GlFramebuffer(const GlFramebuffer&) = delete;
+  GlFramebuffer& operator=(const GlFramebuffer&) = delete;
+
+  // Makes (or remakes, when the spec changed) the buffers. False when incomplete.
+  bool ensure(const Spec& spec);
+  void destroy();
+
+  GLuint fbo() const { return fbo_; }
+  GLuint colorTexture() const { return color_; }
+  GLuint depthTexture() const { return depthTex_; }
+  int width() const { return spec_.width; }
+  int height() const { return spec_.height; }
+  int samples() const { return spec_.samples; }
+  bool valid() const { return fbo_ != 0; }
+
+ private:
+  Spec spec_;
+  GLuint fbo_ = 0, color_ = 0, colorRb_ = 0, depthRb_ = 0, depthTex_ = 0;
+};
+
+}  // namespace ws

@@ -1,0 +1,28 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include "engine/render/mesh_data.h"
+
+namespace ws {
+
+// A mesh on the GPU: positions, normals and texture coordinates, indexed triangles.
+class GlMesh {
+ public:
+  GlMesh() = default;
+  ~GlMesh() { destroy(); }
+  GlMesh(GlMesh&& other) noexcept { *this = std::move(other); }
+  GlMesh& operator=(GlMesh&& other) noexcept;
+  GlMesh(const GlMesh&) = delete;
+  GlMesh& operator=(const GlMesh&) = delete;
+
+  void upload(const MeshData& data);
+  void draw() const;
+  void destroy();
+  bool empty() const { return count_ == 0; }
+
+ private:
+  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+  GLsizei count_ = 0;
+};
+
+}  // namespace ws

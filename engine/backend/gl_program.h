@@ -1,0 +1,38 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/math.h"
+
+namespace ws {
+
+// A linked shader program with its uniform locations looked up once.
+class GlProgram {
+ public:
+  GlProgram() = default;
+  ~GlProgram();
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+
+  // False, with the compiler's log, when a stage does not compile or link.
+  bool build(const char* name, const std::string& vertex, const std::string& fragment,
+             std::string& error);
+  void use() const { glUseProgram(id_); }
+  GLint at(const std::string& uniform);
+
+  void set(const std::string& u, int v) { glUniform1i(at(u), v); }
+  void set(const std::string& u, float v) { glUniform1f(at(u), v); }
+  void set(const std::string& u, const Vec2& v) { glUniform2f(at(u), v.x, v.y); }
+  void set(const std::string& u, const Vec3& v) { glUniform3f(at(u), v.x, v.y, v.z); }
+  void set(const std::string& u, const Vec4& v) { glUniform4f(at(u), v.x, v.y, v.z, v.w); }
+  void set(const std::string& u, const Color& c) { glUniform4f(at(u), c.r, c.g, c.b, c.a); }
+  void set(const std::string& u, const Mat4& m) { glUniformMatrix4fv(at(u), 1, GL_FALSE, &m[0][0]); }
+
+ private:
+  GLuint id_ = 0;
+  std::unordered_map<std::string, GLint> locations_;
+};
+
+}  // namespace ws

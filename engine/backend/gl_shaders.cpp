@@ -1,0 +1,249 @@
+#include "engine/backend/gl_shaders.h"
+
+namespace ws::glsl {
+
+#define WS_LIGHTS                                                                         \
+  "uniform int uPixelLightCount;\n"                                                     \
+  "uniform int uLightCount;\n"                                                          \
+  "uniform vec4 uLightPos[8];\n" /* w 0: xyz is the direction the light travels */     \
+  "uniform vec3 uLightColor[8];\n"                                                      \
+  "uniform vec4 uLightSpot[8];\n" /* xyz: cone axis, w: cos of half angle, -2: none */ \
+  "uniform float uLightRange[8];\n"                                                     \
+  "vec3 lightAt(int i, vec3 p, vec3 n) {\n"                                             \
+  "  vec3 L; float att = 1.0;\n"                                                        \
+  "  if (uLightPos[i].w == 0.0) { L = -uLightPos[i].xyz; }\n"                           \
+  "  else {\n"                                                                          \
+  "    vec3 d = uLightPos[i].xyz - p; float dist = length(d); L = d / max(dist, 1e-4);\n" \
+  "    float x = clamp(1.0 - dist / max(uLightRange[i], 1e-4), 0.0, 1.0); att = x * x;\n" \
+  "    if (uLightSpot[i].w > -1.5) {\n"                                                 \
+  "      float c = dot(-L, uLightSpot[i].xyz);\n"                                       \
+  "      att *= smoothstep(uLightSpot[i].w, mix(uLightSpot[i].w, 1.0, 0.25), c);\n"     \
+  "    }\n"                                                                             \
+  "  }\n"                                                                               \
+  "  return uLightColor[i] * att * max(dot(n, L), 0.0);\n"                              \
+  "}\n"
+
+const char* const kLitVertex =
+    "#version 330 core\n"
+    "layout(location = 0) in vec3 aPos;\n"
+    "layout(location = 1) in vec3 aNormal;\n"
+    "layout(location = 2) in vec2 aUv;\n"
+    "uniform mat4 uModel;\n"
+    "uniform mat4 uNormalMatrix;\n"
+    "uniform mat4 uViewProj;\n"
+    "uniform mat4 uLightViewProj;\n"
+    "uniform vec4 uTexST;\n"  // xy scale, zw offset
+    WS_LIGHTS
+    "out vec3 vWorldPos; out vec3 vNormal; out vec2 vUv; out vec4 vShadowPos;\n"
+    "out vec3 vVertexLight;\n"
+    "void main() {\n"
+    "  vec4 world = uModel * vec4(aPos, 1.0);\n"
+    "  vWorldPos = world.xyz;\n"
+    "  vNormal = normalize(mat3(uNormalMatrix) * aNormal);\n"
+    "  vUv = aUv * uTexST.xy + uTexST.zw;\n"
+    "  vShadowPos = uLightViewProj * world;\n"
+    "  vVertexLight = vec3(0.0);\n"
+    "  for (int i = uPixelLightCount; i < uLightCount; ++i)\n"
+    "    vVertexLight += lightAt(i, vWorldPos, vNormal);\n"
+    "  gl_Position = uViewProj * world;\n"
+    "}\n";
+
+const char* const kLitFragment =
+    "#version 330 core\n"
+    "in vec3 vWorldPos; in vec3 vNormal; in vec2 vUv; in vec4 vShadowPos; in vec3 vVertexLight;\n"
+    WS_LIGHTS
+    "uniform vec4 uColor;\n"
+    "uniform sampler2D uMainTex; uniform int uHasMainTex;\n"
+    "uniform vec3 uEmission;\n"
+    "uniform vec3 uAmbient;\n"
+    "uniform int uMode;\n"  // 0 lit, 1 unlit, 2 mirror
+    "uniform sampler2D uReflectionTex; uniform int uHasReflection;\n"
+    "uniform vec4 uViewport;\n"  // x, y, width, height in pixels of the target
+    "uniform sampler2DShadow uShadowMap; uniform int uShadows; uniform float uShadowTexel;\n"
+    "uniform vec3 uCameraPos;\n"
+    "uniform int uFog; uniform vec3 uFogColor; uniform float uFogDensity;\n"
+    "out vec4 fragColor;\n"
+    "float shadowFactor() {\n"
+    "  vec3 p = vShadowPos.xyz / vShadowPos.w * 0.5 + 0.5;\n"
+    "  if (p.x < 0.0 || p.y < 0.0 || p.x > 1.0 || p.y > 1.0 || p.z > 1.0) return 1.0;\n"
+    "  float s = 0.0;\n"
+    "  for (int y = -1; y <= 1; ++y) for (int x = -1; x <= 1; ++x)\n"
+    "    s += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - 0.0015));\n"
+    "  return s / 9.0;\n"
+    "}\n"
+    "void main() {\n"
+    "  vec4 albedo = uColor;\n"
+    "  if (uHasMainTex != 0) albedo *= texture(uMainTex, vUv);\n"
+    "  vec3 color;\n"
+    "  if (uMode == 2) {\n"
+    "    vec2 screen = (gl_FragCoord.xy - uViewport.xy) / uViewport.zw;\n"
+    "    if (uHasReflection != 0) albedo *= texture(uReflectionTex, screen);\n"
+    "    color = albedo.rgb;\n"
+    "  } else if (uMode == 1) {\n"
+    "    color = albedo.rgb;\n"
+    "  } else {\n"
+    "    vec3 n = normalize(vNormal);\n"
+    "    vec3 light = uAmbient + vVertexLight;\n"
+    "    for (int i = 0; i < uPixelLightCount; ++i) {\n"
+    "      vec3 c = lightAt(i, vWorldPos, n);\n"
+    "      if (i == 0 && uShadows != 0) c *= shadowFactor();\n"
+    "      light += c;\n"
+    "    }\n"
+    "    color = albedo.rgb * light;\n"
+    "  }\n"
+    "  color += uEmission;\n"
+    "  if (uFog != 0) {\n"
+    "    float f = exp(-uFogDensity * length(vWorldPos - uCameraPos));\n"
+    "    color = mix(uFogColor, color, clamp(f, 0.0, 1.0));\n"
+    "  }\n"
+    "  fragColor = vec4(color, albedo.a);\n"
+    "}\n";
+
+const char* const kShadowVertex =
+    "#version 330 core\n"
+    "layout(location = 0) in vec3 aPos;\n"
+    "uniform mat4 uLightViewProj; uniform mat4 uModel;\n"
+    "void main() { gl_Position = uLightViewProj * uModel * vec4(aPos, 1.0); }\n";
+
+const char* const kShadowFragment =
+    "#version 330 core\n"
+    "void main() {}\n";
+
+const char* const kSkyVertex =
+    "#version 330 core\n"
+    "out vec2 vNdc;\n"
+    "void main() {\n"
+    "  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;\n"
+    "  vNdc = p;\n"
+    "  gl_Position = vec4(p, 1.0, 1.0);\n"
+    "}\n";
+
+const char* const kSkyFragment =
+    "#version 330 core\n"
+    "in vec2 vNdc;\n"
+    "uniform mat4 uInvViewProj; uniform vec3 uCameraPos;\n"
+    "uniform vec3 uSky; uniform vec3 uHorizon; uniform vec3 uGround;\n"
+    "uniform int uHasSun; uniform vec3 uSunDir; uniform vec3 uSunColor;\n"
+    "out vec4 fragColor;\n"
+    "void main() {\n"
+    "  vec4 p = uInvViewProj * vec4(vNdc, 0.0, 1.0);\n"
+    "  vec3 dir = normalize(p.xyz / p.w - uCameraPos);\n"
+    "  vec3 c = dir.y >= 0.0 ? mix(uHorizon, uSky, pow(dir.y, 0.45))\n"
+    "                        : mix(uHorizon, uGround, pow(-dir.y, 0.35));\n"
+    "  if (uHasSun != 0) {\n"
+    "    float s = max(dot(dir, -uSunDir), 0.0);\n"
+    "    c += uSunColor * (pow(s, 900.0) * 3.0 + pow(s, 12.0) * 0.25);\n"
+    "  }\n"
+    "  fragColor = vec4(c, 1.0);\n"
+    "}\n";
+
+const char* const kSpriteVertex =
+    "#version 330 core\n"
+    "layout(location = 0) in vec3 aPos;\n"
+    "layout(location = 1) in vec4 aColor;\n"
+    "layout(location = 2) in vec2 aUv;\n"
+    "uniform mat4 uViewProj;\n"
+    "out vec4 vColor; out vec2 vUv;\n"
+    "void main() { vColor = aColor; vUv = aUv; gl_Position = uViewProj * vec4(aPos, 1.0); }\n";
+
+const char* const kSpriteFragment =
+    "#version 330 core\n"
+    "in vec4 vColor; in vec2 vUv;\n"
+    "uniform vec4 uColor; uniform sampler2D uMainTex; uniform int uHasMainTex;\n"
+    "uniform int uRound;\n"  // particles: a soft disc
+    "out vec4 fragColor;\n"
+    "void main() {\n"
+    "  vec4 c = vColor * uColor;\n"
+    "  if (uHasMainTex != 0) c *= texture(uMainTex, vUv);\n"
+    "  else if (uRound != 0) c.a *= smoothstep(1.0, 0.5, length(vUv * 2.0 - 1.0));\n"
+    "  if (c.a <= 0.003) discard;\n"
+    "  fragColor = c;\n"
+    "}\n";
+
+const char* const kBrightFragment =
+    "#version 330 core\n"
+    "in vec2 vNdc;\n"
+    "uniform sampler2D uSource; uniform float uThreshold;\n"
+    "out vec4 fragColor;\n"
+    "void main() {\n"
+    "  vec3 c = texture(uSource, vNdc * 0.5 + 0.5).rgb;\n"
+    "  float b = max(c.r, max(c.g, c.b));\n"
+    "  float k = max(b - uThreshold, 0.0) / max(1.0 - uThreshold, 1e-3);\n"
+    "  fragColor = vec4(c * k, 1.0);\n"
+    "}\n";
+
+const char* const kBlurFragment =
+    "#version 330 core\n"
+    "in vec2 vNdc;\n"
+    "uniform sampler2D uSource; uniform vec2 uStep;\n"
+    "out vec4 fragColor;\n"
+    "void main() {\n"
+    "  vec2 uv = vNdc * 0.5 + 0.5;\n"
+    "  const float w[5] = float[](0.227027, 0.1945946, 0.1216216, 0.054054, 0.016216);\n"
+    "  vec3 c = texture(uSource, uv).rgb * w[0];\n"
+    "  for (int i = 1; i < 5; ++i) {\n"
+    "    c += texture(uSource, uv + uStep * float(i)).rgb * w[i];\n"
+    "    c += texture(uSource, uv - uStep * float(i)).rgb * w[i];\n"
+    "  }\n"
+    "  fragColor = vec4(c, 1.0);\n"
+    "}\n";
+
+const char* const kShaftsFragment =
+    "#version 330 core\n"
+    "in vec2 vNdc;\n"
+    "uniform sampler2D uSource; uniform sampler2D uDepth; uniform vec2 uSun;\n"
+    "out vec4 fragColor;\n"
+    "void main() {\n"
+    "  vec2 uv = vNdc * 0.5 + 0.5;\n"
+    "  vec2 stepToSun = (uSun - uv) / 40.0;\n"
+    "  vec3 sum = vec3(0.0); float weight = 1.0;\n"
+    "  vec2 p = uv;\n"
+    "  for (int i = 0; i < 40; ++i) {\n"
+    "    float sky = texture(uDepth, p).r >= 0.99999 ? 1.0 : 0.0;\n"
+    "    vec3 c = texture(uSource, p).rgb;\n"
+    "    sum += c * sky * weight * max(max(c.r, c.g), c.b);\n"
+    "    weight *= 0.96; p += stepToSun;\n"
+    "  }\n"
+    "  float fade = clamp(1.0 - length(uSun - uv) * 0.9, 0.0, 1.0);\n"
+    "  fragColor = vec4(sum / 40.0 * fade, 1.0);\n"
+    "}\n";
+
+const char* const kCompositeFragment =
+    "#version 330 core\n"
+    "in vec2 vNdc;\n"
+    "uniform sampler2D uScene; uniform vec2 uTexel; uniform int uFxaa;\n"
+    "uniform sampler2D uBloom; uniform float uBloomIntensity;\n"
+    "uniform sampler2D uShafts; uniform float uShaftsIntensity; uniform vec3 uShaftsColor;\n"
+    "out vec4 fragColor;\n"
+    "const vec3 kLuma = vec3(0.299, 0.587, 0.114);\n"
+    "vec3 smoothEdges(vec2 uv) {\n"
+    // Luma-guided edge blur in the manner of FXAA: blend along the edge, not across it.
+    "  vec3 m = texture(uScene, uv).rgb;\n"
+    "  float lNW = dot(texture(uScene, uv + vec2(-1.0, -1.0) * uTexel).rgb, kLuma);\n"
+    "  float lNE = dot(texture(uScene, uv + vec2(1.0, -1.0) * uTexel).rgb, kLuma);\n"
+    "  float lSW = dot(texture(uScene, uv + vec2(-1.0, 1.0) * uTexel).rgb, kLuma);\n"
+    "  float lSE = dot(texture(uScene, uv + vec2(1.0, 1.0) * uTexel).rgb, kLuma);\n"
+    "  float lM = dot(m, kLuma);\n"
+    "  float lo = min(lM, min(min(lNW, lNE), min(lSW, lSE)));\n"
+    "  float hi = max(lM, max(max(lNW, lNE), max(lSW, lSE)));\n"
+    "  if (hi - lo < 0.05) return m;\n"
+    "  vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNW + lSW) - (lNE + lSE));\n"
+    "  float reduce = max((lNW + lNE + lSW + lSE) * 0.03125, 1.0 / 128.0);\n"
+    "  dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * uTexel;\n"
+    "  vec3 a = 0.5 * (texture(uScene, uv - dir / 6.0).rgb + texture(uScene, uv + dir / 6.0).rgb);\n"
+    "  vec3 b = 0.5 * a + 0.25 * (texture(uScene, uv - dir * 0.5).rgb +\n"
+    "                             texture(uScene, uv + dir * 0.5).rgb);\n"
+    "  float lb = dot(b, kLuma);\n"
+    "  return (lb < lo || lb > hi) ? a : b;\n"
+    "}\n"
+    "void main() {\n"
+    "  vec2 uv = vNdc * 0.5 + 0.5;\n"
+    "  vec3 c = uFxaa != 0 ? smoothEdges(uv) : texture(uScene, uv).rgb;\n"
+    "  if (uBloomIntensity > 0.0) c += texture(uBloom, uv).rgb * uBloomIntensity;\n"
+    "  if (uShaftsIntensity > 0.0) c += texture(uShafts, uv).rgb * uShaftsColor * uShaftsIntensity;\n"
+    "  fragColor = vec4(c, 1.0);\n"
+    "}\n";
+
+#undef WS_LIGHTS
+
+}  // namespace ws::glsl

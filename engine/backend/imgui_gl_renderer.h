@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+struct ImDrawData;
+
+namespace ws {
+
+// Draws Dear ImGui's draw lists with OpenGL 3.3 core through epoxy, so it runs in the
+// window's context and in the offscreen EGL context alike. Needs a current GL context for
+// init, render and release.
+class ImGuiGlRenderer {
+ public:
+  ImGuiGlRenderer() = default;
+  ~ImGuiGlRenderer();
+  ImGuiGlRenderer(const ImGuiGlRenderer&) = delete;
+  ImGuiGlRenderer& operator=(const ImGuiGlRenderer&) = delete;
+
+  // Builds the shader, buffers and the current ImGui context's font atlas texture.
+  bool init(std::string& error);
+  bool ready() const { return program_ != 0; }
+  // Draws into the bound framebuffer of fbWidth x fbHeight pixels.
+  void render(const ImDrawData& data, int fbWidth, int fbHeight);
+  // Frees the GL objects; call while their context is still current.
+  void release();
+
+ private:
+  unsigned program_ = 0;
+  unsigned vao_ = 0;
+  unsigned vbo_ = 0;
+  unsigned ebo_ = 0;
+  unsigned fontTexture_ = 0;
+  int projectionLocation_ = -1;
+  int textureLocation_ = -1;
+};
+
+}  // namespace ws

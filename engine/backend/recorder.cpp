@@ -1,0 +1,97 @@
+#include "engine/backend/recorder.h"
+
+#include <cmath>
+#include <fstream>
+
+namespace ws {
+namespace {
+
+// Rounded so that the file reads well and equal frames merge.
+float rounded(float value, float step) { return std::round(value / step) * step; }
+
+Json number(float value) { return Json(static_cast<double>(rounded(value, 1e-4f))); }
+
+}  // namespace
+
+Recorder::Recorder(std::string scene, Json prefs)
+    : scene_(std::move(scene)), prefs_(std::move(prefs)) {}
+
+void Recorder::observe(const InputFrame& frame) {
+  for (const KeyEvent& k : frame.keys)
+    pending_.push_back({{k.down ? "keyDown" : "keyUp", std::string(keyName(k.key))}});
+
+  Json axes = Json::object();
+  for (const auto& [name, value] : frame.axes) {
+    const float v = rounded(value, 1e-4f);
+    auto it = axes_.find(name);
+    if (it != axes_.end() ? it->second != v : v != 0.0f) axes[name] = number(v);
+    axes_[name] = v;
+  }
+  if (!axes.empty()) pending_.push_back({{"axis", axes}});
+
+  Json touches = Json::array();
+  for (const TouchPoint& t : frame.touches)
+    touches.push_back({{"position", {number(t.position.x), number(t.position.y)}}});
+  if (touches != touches_) {
+    pending_.push_back({{"touches", touches}});
+    touches_ = touches;
+  }
+
+  const Vec3 a = frame.acceleration;
+  if (!accelerationSeen_ || a != acceleration_) {
+    pending_.push_back({{"acceleration", {number(a.x), number(a.y), number(a.z)}}});
+    acceleration_ = a;
+    accelerationSeen_ = true;
+  }
+}
+
+void Recorder::widget(Json step) { pending_.push_back(std::move(step)); }
+
+void Recorder::joystick(const std::string& name, float horizontal, float vertical) {
+  const std::pair<float, float> value{rounded(horizontal, 1e-4f), rounded(vertical, 1e-4f)};
+  auto it = joysticks_.find(name);
+  if (it != joysticks_.end() && it->second == value) return;
+  joysticks_[name] = value;
+  pending_.push_back({{"joystick", {{name, {number(horizontal), number(vertical)}}}}});
+}
+
+void Recorder::flush() {
+  for (Json& step : pending_) steps_.push_back(std::move(step));
+  pending_.clear();
+}
+
+void Recorder::frameDone(float dt) {
+  const Json frameDt = number(dt);
+  if (pending_.empty() && !steps_.empty()) {
+    Json& last = steps_.back();
+    if (last.contains("frames") && last["dt"] == frameDt) {
+      last["frames"] = last["frames"].get<int>() + 1;
+      return;
+    }
+  }
+  flush();
+  steps_.push_back({{"frames", 1}, {"dt", frameDt}});
+}
+
+Json Recorder::scenario() const {
+  Json steps = steps_;
+  for (const Json& step : pending_) steps.push_back(step);
+  return {{"scene", scene_}, {"prefs", prefs_}, {"steps", steps}};
+}
+
+bool Recorder::write(const std::string& path, std::string& error) const {
+  std::ofstream out(path, std::ios::trunc);
+  if (!out) {
+    error = "cannot write the recording to '" + path + "'";
+    return false;
+  }
+  out << scenario().dump(2) << "\n";
+  out.close();
+  if (!out) {
+    error = "writing the recording to '" + path + "' failed";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace ws

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+typedef struct SDL_Window SDL_Window;
+
+namespace ws {
+
+// The game window: SDL2 with an OpenGL 3.3 core context, vsync when the driver offers it,
+// resizable, with a desktop-fullscreen toggle.
+class SdlWindow {
+ public:
+  SdlWindow() = default;
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Starts SDL's video and opens the window; false, with a reason, when there is no display
+  // or no GL 3.3 core context.
+  bool open(const std::string& title, int width, int height, bool fullscreen, std::string& error);
+  void close();
+  bool isOpen() const { return window_ != nullptr; }
+
+  SDL_Window* handle() const { return window_; }
+  void* glContext() const { return context_; }
+  void makeCurrent();
+  void swap();
+
+  void toggleFullscreen();
+  bool fullscreen() const { return fullscreen_; }
+  // Window size in screen units, and the drawable in pixels (larger on high-DPI screens).
+  void size(int& width, int& height) const;
+  void drawableSize(int& width, int& height) const;
+
+ private:
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool fullscreen_ = false;
+  bool ownsVideo_ = false;
+};
+
+}  // namespace ws

@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+
+#include "engine/core/math.h"
+
+namespace ws {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// A finger on the screen as the game reads it; positions in screen pixels.
+struct Touch {
+  int fingerId = -1;
+  Vec2 position{0.0f};
+  Vec2 deltaPosition{0.0f};  // since the previous frame
+  TouchPhase phase = TouchPhase::Canceled;
+};
+
+// A finger as a backend reports it. Phase and delta are worked out from the previous frame
+// unless the backend gives them (a scenario may give both).
+struct TouchPoint {
+  int fingerId = 0;
+  Vec2 position{0.0f};
+  std::optional<TouchPhase> phase;
+  std::optional<Vec2> delta;
+};
+
+}  // namespace ws

@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace ws {
+
+class GameObject;
+class Prefs;
+
+// The parking kit's level manager: times the level, counts collisions and, when the level
+// is finished, writes stars, best times, counters, coins and experience to the saved store.
+// It sits on the object tagged "Manager" of a level group.
+class ParkLevelManager : public Component {
+  WS_TYPE(ParkLevelManager, Component)
+  // Settings.
+  Ref<GameObject> helpObject;
+  Ref<GameObject> finishPanel;  // shown when the level is finished, if set
+  Ref<GameObject> failPanel;    // shown when the level fails, if set
+  float timeLimit = 0.0f;       // seconds; 0 = no limit
+  int maxCollisions = 3;        // the level fails at this many collisions
+  // Bonus by collision count; the last entry serves every higher count.
+  std::vector<int> bonusByCollisions{300, 200, 100, 0};
+  // The selected-level and reached-level keys; a level set of its own names its keys.
+  std::string levelKey = "Talvoren";
+  std::string reachedKey = "TruckLevelNum";
+
+  // State.
+  int collisions = 0;
+  float levelTime = 0.0f;
+  bool finished = false;
+  bool failed = false;
+
+  void Start() override;
+  void Update() override;
+
+  void FinishLevel();
+  void FailLevel();
+  // Called by the kit's collision items when the player's vehicle hits one.
+  void AddCollision();
+  // Raises the selected level and reloads the scene.
+  void NextLevel();
+
+ private:
+  void fail(Prefs& prefs);
+  void show(const Ref<GameObject>& panel);
+};
+
+}  // namespace ws

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace ws {
+
+class Prefs;
+
+// The parking kit's upgrade screen: sells engine, speed and brake steps of the selected
+// truck for "Coins".
+class ParkUpgradeScreen : public Component {
+  WS_TYPE(ParkUpgradeScreen, Component)
+  int maxLevel = 3;
+  // Price of the step from level i to i + 1.
+  std::vector<int> enginePrices{200, 400, 800};
+  std::vector<int> speedPrices{200, 400, 800};
+  std::vector<int> brakePrices{150, 300, 600};
+
+  void BuyEngine();
+  void BuySpeed();
+  void BuyBrake();
+
+ private:
+  void buy(const char* word, const std::vector<int>& prices);
+};
+
+}  // namespace ws

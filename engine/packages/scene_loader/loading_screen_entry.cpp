@@ -1,0 +1,14 @@
+#include "engine/packages/scene_loader/loading_screen_entry.h"
+
+namespace ws {
+
+WS_STRUCT(LoadingScreenEntry, s) {
+  s.field("sceneName", &LoadingScreenEntry::sceneName)
+      .field("title", &LoadingScreenEntry::title)
+      .field("backgrounds", &LoadingScreenEntry::backgrounds)
+      .field("tips", &LoadingScreenEntry::tips)
+      .field("simulateProgress", &LoadingScreenEntry::simulateProgress)
+      .field("simulatedSeconds", &LoadingScreenEntry::simulatedSeconds);
+}
+
+}  // namespace ws

@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/reflection.h"
+#include "engine/render/texture.h"
+
+namespace ws {
+
+// What the loading screen shows while one scene loads.
+struct LoadingScreenEntry {
+  std::string sceneName;
+  std::string title;
+  std::vector<std::shared_ptr<Sprite>> backgrounds;  // one is picked at random
+  std::vector<std::string> tips;                     // one is picked at random
+  bool simulateProgress = false;  // fill the bar over simulatedSeconds before switching
+  float simulatedSeconds = 1.5f;
+};
+WS_STRUCT_DECL(LoadingScreenEntry)
+
+}  // namespace ws

@@ -1,0 +1,15 @@
+#include "engine/physics/box_collider.h"
+
+namespace ws {
+
+WS_REFLECT(BoxCollider, t) { t.field("center", &BoxCollider::center).field("size", &BoxCollider::size); }
+
+ShapeDesc BoxCollider::shape() const {
+  ShapeDesc d;
+  d.kind = ShapeDesc::Kind::Box;
+  d.center = center;
+  d.halfExtents = glm::abs(size) * 0.5f;
+  return d;
+}
+
+}  // namespace ws

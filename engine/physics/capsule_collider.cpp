@@ -1,0 +1,25 @@
+#include "engine/physics/capsule_collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ws {
+
+WS_REFLECT(CapsuleCollider, t) {
+  t.field("center", &CapsuleCollider::center)
+      .field("radius", &CapsuleCollider::radius)
+      .field("height", &CapsuleCollider::height)
+      .field("direction", &CapsuleCollider::direction);
+}
+
+ShapeDesc CapsuleCollider::shape() const {
+  ShapeDesc d;
+  d.kind = ShapeDesc::Kind::Capsule;
+  d.center = center;
+  d.radius = std::abs(radius);
+  d.height = std::max(std::abs(height), 2 * d.radius);
+  d.axis = std::clamp(direction, 0, 2);
+  return d;
+}
+
+}  // namespace ws

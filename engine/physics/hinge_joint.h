@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/physics/joint.h"
+
+namespace ws {
+
+// Turns about `axis` through the anchor. Angles in degrees, speeds in degrees per second;
+// a positive angle is a positive turn about the axis.
+class HingeJoint : public Joint {
+  WS_TYPE(HingeJoint, Joint)
+  bool useLimits = false;
+  JointLimits limits;
+  bool useMotor = false;
+  JointMotor motor;
+
+  float angle() const;
+  float velocity() const;
+};
+
+}  // namespace ws

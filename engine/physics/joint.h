@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/physics/physics_types.h"
+
+namespace ws {
+
+struct JointRecord;
+
+// Ties the body on this object to connectedBody, or to the world when there is none.
+// anchor is local to this object; connectedAnchor is local to the connected body's object
+// (a world point without one). With autoConfigureConnectedAnchor the connected anchor is
+// taken from where the anchor is when the joint is made.
+class Joint : public Component {
+  WS_TYPE(Joint, Component)
+  Ref<RigidBody> connectedBody;
+  Vec3 anchor{0, 0, 0};
+  Vec3 axis{1, 0, 0};
+  Vec3 connectedAnchor{0, 0, 0};
+  bool autoConfigureConnectedAnchor = true;
+  float breakForce = 1e30f;
+
+  ~Joint() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  JointRecord* record() const { return record_; }
+
+ private:
+  friend class PhysicsWorld;
+  JointRecord* record_ = nullptr;
+};
+
+}  // namespace ws

@@ -1,0 +1,104 @@
+#pragma once
+// Shared by the physics module's own .cpp files only. Bullet's types are only named here,
+// never included, so that nothing outside those .cpp files depends on Bullet's headers.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/physics/collider.h"
+
+class btVector3;
+class btQuaternion;
+class btTransform;
+class btCollisionObject;
+class btCollisionShape;
+class btCompoundShape;
+class btRigidBody;
+class btTypedConstraint;
+class btDiscreteDynamicsWorld;
+class btHeightfieldTerrainShape;
+
+namespace ws {
+
+class Engine;
+class RigidBody;
+class Joint;
+class PhysicsWorld;
+struct BodyRecord;
+struct ColliderRecord;
+
+// The user pointer of every collision object of ours.
+struct ObjectTag {
+  BodyRecord* body = nullptr;          // a body's compound
+  ColliderRecord* collider = nullptr;  // a collider with an object of its own
+};
+
+struct ColliderRecord {
+  Collider* collider = nullptr;
+  BodyRecord* owner = nullptr;             // the body whose shape it is part of, if any
+  btCollisionObject* object = nullptr;     // its own object when not part of a body
+  btCollisionShape* shape = nullptr;       // the built shape (a compound child or its own)
+  btCollisionShape* inner = nullptr;       // scaled/offset wrappers keep the real shape here
+  std::vector<float> heights;              // heightfield samples the shape reads
+  ShapeDesc desc;
+  Vec3 scale{1, 1, 1};
+  Vec3 localPosition{0, 0, 0};  // relative to the owner body's object, or world
+  Quat localRotation{1, 0, 0, 0};
+  uint64_t poseVersion = 0;
+  int layer = 0;
+  int childIndex = -1;
+  bool trigger = false;
+  bool standalone = false;  // a character controller: always an object of its own
+  ObjectTag tag;
+};
+
+struct BodyRecord {
+  RigidBody* body = nullptr;
+  btRigidBody* rigid = nullptr;
+  btCompoundShape* compound = nullptr;
+  btCollisionShape* empty = nullptr;
+  std::vector<ColliderRecord*> children;  // by compound child index
+  Vec3 com{0, 0, 0};                      // centre of mass, local to the object (scaled)
+  uint64_t writtenVersion = 0;            // pose version after our last write or read
+  Vec3 preVelocity{0, 0, 0};
+  bool shapeDirty = true;
+  bool inWorld = false;
+  bool kinematicApplied = false;
+  float massApplied = -1;
+  int constraintsApplied = -1;
+  bool gravityApplied = true;
+  int layer = 0;
+  bool hasMoveTarget = false;
+  Vec3 movePosition{0, 0, 0};
+  Quat moveRotation{1, 0, 0, 0};
+  ObjectTag tag;
+};
+
+struct JointRecord {
+  Joint* joint = nullptr;
+  btTypedConstraint* constraint = nullptr;
+  btRigidBody* a = nullptr;
+  btRigidBody* b = nullptr;
+  Vec3 anchorApplied{0, 0, 0};
+  Vec3 connectedApplied{0, 0, 0};
+  Vec3 axisApplied{0, 0, 0};
+  Vec3 comA{0, 0, 0}, comB{0, 0, 0};
+};
+
+btVector3 toBt(const Vec3& v);
+Vec3 fromBt(const btVector3& v);
+btQuaternion toBt(const Quat& q);
+Quat fromBt(const btQuaternion& q);
+btTransform toBt(const Vec3& position, const Quat& rotation);
+
+btDiscreteDynamicsWorld* nativeWorld(Engine& engine);
+PhysicsWorld& physicsOf(Engine& engine);
+// The collider a hit on `object` (child `index` of a compound) belongs to.
+Collider* colliderOf(const btCollisionObject* object, int index);
+RigidBody* bodyOf(const btCollisionObject* object);
+// The Bullet world transform of a collider's shape.
+btTransform shapeTransform(const ColliderRecord& record);
+// True when `mask` lets the collider through (layers and triggers).
+bool passes(const Collider& collider, int layerMask, bool hitTriggers);
+
+}  // namespace ws

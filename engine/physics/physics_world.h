@@ -1,0 +1,64 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/service.h"
+#include "engine/physics/physics_types.h"
+
+namespace ws {
+
+class Engine;
+class Collider;
+class RigidBody;
+class Joint;
+class WheelCollider;
+class CharacterController;
+
+// One simulated world per engine. Each fixed step it reads moved transforms, runs exactly
+// one simulation step of dt (no substeps, so runs repeat exactly), writes the dynamic
+// bodies' poses back and then delivers trigger and collision calls, ordered by instance id.
+class PhysicsWorld : public System {
+ public:
+  explicit PhysicsWorld(Engine& engine);
+  ~PhysicsWorld() override;
+
+  int order() const override { return 100; }
+  void fixedStep(float dt) override;
+  void sceneUnloading() override;
+
+  Engine& engine() const { return engine_; }
+  Vec3 gravity() const { return gravity_; }
+  void setGravity(const Vec3& g);
+
+  // Which layers meet; all of them do unless told otherwise.
+  void setLayerCollision(int a, int b, bool collide);
+  bool layersCollide(int a, int b) const;
+  int layerMaskOf(int layer) const { return static_cast<int>(layerMasks_[layer & 31]); }
+
+  // Time of the last simulation call alone, seconds, for measuring our own overhead.
+  double lastSimulationSeconds() const { return lastSimulationSeconds_; }
+
+  // Registration, called by the components as they enter and leave the world.
+  void add(RigidBody& body);
+  void remove(RigidBody& body);
+  void add(Collider& collider);
+  void remove(Collider& collider);
+  void add(Joint& joint);
+  void remove(Joint& joint);
+  void add(WheelCollider& wheel);
+  void remove(WheelCollider& wheel);
+
+  struct Impl;
+  Impl& impl() { return *impl_; }
+
+ private:
+  Engine& engine_;
+  Vec3 gravity_{0, -9.81f, 0};
+  std::array<uint32_t, 32> layerMasks_;
+  double lastSimulationSeconds_ = 0;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace ws

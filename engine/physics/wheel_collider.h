@@ -1,0 +1,49 @@
+#pragma once
+#include "engine/core/component.h"
+#include "engine/physics/physics_types.h"
+
+namespace ws {
+
+// A ray-cast wheel of the body above it. The suspension hangs from `center` (local to this
+// object) down this object's -Y by up to suspensionDistance; the tyre grips the ground with
+// its friction curves. Torques are in newton metres and are kept until set again; steerAngle
+// in degrees about this object's up axis; rpm is signed, positive rolling forward (+Z).
+class WheelCollider : public Component {
+  WS_TYPE(WheelCollider, Component)
+  float mass = 20;
+  float radius = 0.5f;
+  float suspensionDistance = 0.3f;
+  JointSpring suspensionSpring;
+  Vec3 center{0, 0, 0};
+  WheelFrictionCurve forwardFriction;
+  WheelFrictionCurve sidewaysFriction{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
+  float motorTorque = 0;
+  float brakeTorque = 0;
+  float steerAngle = 0;
+  float wheelDampingRate = 0.25f;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  ~WheelCollider() override;
+
+  float rpm() const { return rpm_; }
+  bool isGrounded() const { return grounded_; }
+  float sidewaysSlip() const { return grounded_ ? hit_.sidewaysSlip : 0.0f; }
+  float forwardSlip() const { return grounded_ ? hit_.forwardSlip : 0.0f; }
+  RigidBody* attachedRigidbody() const;
+  // The visible wheel's pose: on the suspension, steered and spun.
+  void GetWorldPose(Vec3& position, Quat& rotation) const;
+  bool GetGroundHit(WheelHit& hit) const;
+
+ private:
+  friend class PhysicsWorld;
+  float rpm_ = 0;
+  float spinDegrees_ = 0;
+  float suspensionLength_ = 0;  // from the mount down to the wheel's centre
+  float lastCompression_ = 0;
+  bool grounded_ = false;
+  bool registered_ = false;
+  WheelHit hit_;
+};
+
+}  // namespace ws

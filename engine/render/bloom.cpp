@@ -1,0 +1,7 @@
+#include "engine/render/bloom.h"
+
+namespace ws {
+
+WS_REFLECT(Bloom, t) { t.field("intensity", &Bloom::intensity).field("threshold", &Bloom::threshold); }
+
+}  // namespace ws

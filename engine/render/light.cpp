@@ -1,0 +1,14 @@
+#include "engine/render/light.h"
+
+namespace ws {
+
+WS_REFLECT(Light, t) {
+  t.field("lightType", &Light::lightType)
+      .field("color", &Light::color)
+      .field("intensity", &Light::intensity)
+      .field("range", &Light::range)
+      .field("spotAngle", &Light::spotAngle)
+      .field("shadows", &Light::shadows);
+}
+
+}  // namespace ws

@@ -1,0 +1,41 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/asset.h"
+#include "engine/render/texture.h"
+
+namespace ws {
+
+// Surface look of a renderer: colour, main texture and its offset, shader keywords (such as
+// "_EMISSION") and named textures (such as a mirror's "_ReflectionTex").
+class Material : public Asset {
+  WS_TYPE(Material, Asset)
+  Color color{1, 1, 1, 1};
+  std::shared_ptr<Texture> mainTexture;
+  Vec2 mainTextureOffset{0, 0};
+  Vec2 mainTextureScale{1, 1};
+  Color emissionColor{0, 0, 0, 1};
+  std::vector<std::string> keywords;
+  std::string shader = "Standard";  // "Standard", "Unlit", "Skybox", "Mirror"
+  // Skybox materials: the sky's colours.
+  Color skyColor{0.45f, 0.62f, 0.9f, 1};
+  Color horizonColor{0.85f, 0.88f, 0.92f, 1};
+  Color groundColor{0.35f, 0.33f, 0.3f, 1};
+
+  void enableKeyword(const std::string& keyword);
+  void disableKeyword(const std::string& keyword);
+  bool isKeywordEnabled(const std::string& keyword) const;
+  void setTexture(const std::string& property, std::shared_ptr<Texture> texture);
+  std::shared_ptr<Texture> texture(const std::string& property) const;
+  const std::map<std::string, std::shared_ptr<Texture>>& textures() const { return textures_; }
+  // A copy with every field and named texture, named "<name> (Instance)".
+  std::shared_ptr<Material> clone() const;
+
+ private:
+  std::map<std::string, std::shared_ptr<Texture>> textures_;
+};
+
+}  // namespace ws

@@ -1,0 +1,14 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/core/game_object.h"
+
+namespace ws {
+
+WS_REFLECT(MeshRenderer, t) { t.field("mesh", &MeshRenderer::mesh); }
+
+Bounds MeshRenderer::bounds() const {
+  const MeshData& data = primitiveMeshData(mesh);
+  return Bounds::transformed(data.boundsMin, data.boundsMax, transform().localToWorldMatrix());
+}
+
+}  // namespace ws

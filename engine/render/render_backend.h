@@ -1,0 +1,116 @@
+#pragma once
+// The narrow interface between the render walk (engine/render, no GL) and a GPU backend.
+// Per camera the walk calls beginCamera, then the draw calls for what the camera sees, then
+// endCamera; after all cameras of a frame, present. Matrices are in the engine's convention
+// (see camera.h).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_data.h"
+#include "engine/render/primitive_mesh.h"
+
+namespace ws {
+
+class Terrain;
+
+struct LightData {
+  LightType type = LightType::Directional;
+  Vec3 position{0, 0, 0};
+  Vec3 direction{0, 0, 1};  // where the light shines
+  Color color{1, 1, 1, 1};
+  float intensity = 1;
+  float range = 10;
+  float spotAngle = 30;
+  LightShadows shadows = LightShadows::None;
+};
+
+struct QualityLevelData {
+  float resolutionScale = 1;
+  bool shadows = true;
+  int msaaSamples = 0;  // 0: none
+  bool fxaa = false;
+};
+
+struct CameraView {
+  const Camera* camera = nullptr;
+  Mat4 worldToCamera{1};
+  Mat4 projection{1};
+  Vec3 position{0, 0, 0};  // of the eye in the world, from worldToCamera
+  RenderTexture* target = nullptr;  // null: the screen
+  Vec4 rect{0, 0, 1, 1};
+  CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+  Color backgroundColor{0, 0, 0, 1};
+  const Material* skybox = nullptr;  // null: clear to the background colour instead
+  bool invertCulling = false;
+  bool isMain = false;
+  int pixelLightCount = 4;
+  QualityLevelData quality;
+  Color ambientLight{0.2f, 0.2f, 0.2f, 1};
+  bool fog = false;
+  Color fogColor{0.5f, 0.5f, 0.5f, 1};
+  float fogDensity = 0.01f;
+  std::vector<LightData> lights;  // most important first: directional, then the brightest
+  bool bloom = false;
+  float bloomIntensity = 0;
+  float bloomThreshold = 0.8f;
+  bool sunShafts = false;
+  float sunShaftsIntensity = 0;
+  Color sunShaftsColor{1, 1, 1, 1};
+};
+
+struct MeshDraw {
+  PrimitiveMesh mesh = PrimitiveMesh::box;
+  Mat4 localToWorld{1};
+  std::vector<const Material*> materials;  // null entries draw with the default material
+  bool castShadows = true;
+  bool receiveShadows = true;
+};
+
+struct TerrainDraw {
+  const Terrain* terrain = nullptr;
+  const MeshData* mesh = nullptr;  // in the terrain's local space
+  uint64_t version = 0;            // moves whenever the mesh changes
+  Mat4 localToWorld{1};
+};
+
+struct LineDraw {
+  std::vector<Vec3> points;  // world space
+  float startWidth = 0.1f;
+  float endWidth = 0.1f;
+  Color startColor{1, 1, 1, 1};
+  Color endColor{1, 1, 1, 1};
+  const Material* material = nullptr;
+};
+
+struct ParticleDraw {
+  struct Billboard {
+    Vec3 position;
+    float size;
+    Color color;
+  };
+  std::vector<Billboard> billboards;
+  const Material* material = nullptr;
+};
+
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  virtual void beginCamera(const CameraView& view) = 0;
+  virtual void drawMesh(const MeshDraw& draw) = 0;
+  virtual void drawTerrain(const TerrainDraw& draw) = 0;
+  virtual void drawLines(const LineDraw& draw) = 0;
+  virtual void drawParticles(const ParticleDraw& draw) = 0;
+  virtual void endCamera() = 0;
+  virtual void present() = 0;
+  // Textures are uploaded on first use and whenever Texture::version() moves; this makes it
+  // happen now and drops what the backend holds for a texture that is going away.
+  virtual void uploadTexture(const Texture& texture) = 0;
+  virtual void releaseTexture(const Texture& texture) = 0;
+};
+
+}  // namespace ws

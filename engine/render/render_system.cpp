@@ -1,0 +1,221 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/render/bloom.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/quality_settings.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/skybox.h"
+#include "engine/render/sun_shafts.h"
+#include "engine/render/terrain.h"
+#include "engine/render/terrain_mesh.h"
+
+namespace ws {
+namespace {
+
+// Coarse: false only when all eight corners lie outside one clip plane.
+bool inFrustum(const Mat4& viewProjection, const Vec3& lo, const Vec3& hi) {
+  unsigned outsideAll = 0x3f;
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+    const Vec4 c = viewProjection * Vec4(corner, 1);
+    const unsigned outside = (c.x < -c.w) | (c.x > c.w) << 1 | (c.y < -c.w) << 2 |
+                             (c.y > c.w) << 3 | (c.z < -c.w) << 4 | (c.z > c.w) << 5;
+    outsideAll &= outside;
+    if (!outsideAll) return true;
+  }
+  return outsideAll == 0;
+}
+
+bool layerVisible(int cullingMask, int layer) {
+  return layer >= 0 && layer < 32 && (static_cast<unsigned>(cullingMask) >> layer & 1u);
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(Engine& engine)
+    : engine_(engine),
+      quality_(engine.require<QualitySettings>()),
+      settings_(engine.require<RenderSettings>()) {}
+
+void RenderSystem::render() { renderAll(); }
+
+void RenderSystem::sceneLoaded() {
+  std::string error;
+  const Scene& scene = engine_.scene();
+  const std::string where = scene.file.empty() ? "scene '" + scene.name + "'" : scene.file;
+  if (!settings_.applySceneSettings(scene.settings, error))
+    engine_.log().error(where + ": " + error);
+  error.clear();
+  if (!quality_.applySceneSettings(scene.settings, error)) engine_.log().error(where + ": " + error);
+}
+
+void RenderSystem::sceneUnloading() { terrainMeshes_.clear(); }
+
+void RenderSystem::setScreenSize(int width, int height) {
+  screenWidth_ = std::max(1, width);
+  screenHeight_ = std::max(1, height);
+}
+
+void RenderSystem::renderAll() {
+  std::vector<Camera*> cameras;
+  for (Camera* c : engine_.findObjectsOfType<Camera>())
+    if (c->enabled()) cameras.push_back(c);
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::vector<Ref<Camera>> refs(cameras.begin(), cameras.end());
+  for (const Ref<Camera>& c : refs)
+    if (c && c->isActiveAndEnabled()) renderCamera(*c);
+  if (backend_) backend_->present();
+  std::erase_if(terrainMeshes_, [](const auto& entry) { return !entry.second.life->alive; });
+}
+
+std::vector<LightData> RenderSystem::collectLights(int) {
+  std::vector<LightData> lights;
+  for (Light* l : engine_.findObjectsOfType<Light>()) {
+    if (!l->enabled() || l->intensity <= 0) continue;
+    const Transform& t = l->transform();
+    lights.push_back({l->lightType, t.position(), t.forward(), l->color, l->intensity, l->range,
+                      l->spotAngle, l->shadows});
+  }
+  std::stable_sort(lights.begin(), lights.end(), [](const LightData& a, const LightData& b) {
+    const bool da = a.type == LightType::Directional, db = b.type == LightType::Directional;
+    if (da != db) return da;
+    return a.intensity > b.intensity;
+  });
+  return lights;
+}
+
+CameraView RenderSystem::makeView(Camera& camera) {
+  CameraView v;
+  v.camera = &camera;
+  v.worldToCamera = camera.worldToCameraMatrix();
+  v.projection = camera.projectionMatrix();
+  v.position = Vec3(glm::inverse(v.worldToCamera)[3]);
+  v.target = camera.targetTexture.get();
+  v.rect = camera.rect;
+  v.clearFlags = camera.clearFlags;
+  v.backgroundColor = camera.backgroundColor;
+  const Skybox* own = camera.getComponent<Skybox>();
+  v.skybox = own && own->enabled() && own->material ? own->material.get() : settings_.skybox.get();
+  v.invertCulling = invertCulling;
+  v.isMain = &camera == Camera::main(engine_);
+  v.pixelLightCount = std::max(0, quality_.pixelLightCount);
+  v.quality = {quality_.resolutionScale, quality_.shadows, quality_.antiAliasing, quality_.fxaa};
+  v.ambientLight = settings_.ambientLight;
+  v.fog = settings_.fog;
+  v.fogColor = settings_.fogColor;
+  v.fogDensity = settings_.fogDensity;
+  v.lights = collectLights(v.pixelLightCount);
+  if (const Bloom* b = camera.getComponent<Bloom>(); b && b->enabled()) {
+    v.bloom = true;
+    v.bloomIntensity = b->intensity;
+    v.bloomThreshold = b->threshold;
+  }
+  if (const SunShafts* s = camera.getComponent<SunShafts>(); s && s->enabled()) {
+    v.sunShafts = true;
+    v.sunShaftsIntensity = s->intensity;
+    v.sunShaftsColor = s->color;
+  }
+  return v;
+}
+
+const MeshData& RenderSystem::terrainMesh(const Terrain& terrain) {
+  TerrainCache& cache = terrainMeshes_[&terrain];
+  if (cache.life != terrain.life() || cache.version != terrain.version()) {
+    cache.life = terrain.life();
+    cache.version = terrain.version();
+    cache.mesh = buildTerrainMesh(terrain);
+  }
+  return cache.mesh;
+}
+
+void RenderSystem::renderCamera(Camera& camera) {
+  if (static_cast<int>(current_.size()) >= kMaxNestedRenders) {
+    engine_.log().once("render-nesting:" + camera.gameObject().path(),
+                       camera.gameObject().path() + "#Camera: Render() called " +
+                           std::to_string(kMaxNestedRenders) +
+                           " renders deep; skipped to stop renders rendering each other");
+    return;
+  }
+  ++cameraRenders_;
+  Ref<Camera> self(&camera);
+  const int mask = camera.cullingMask;
+  const Mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+
+  std::vector<Ref<Renderer>> renderers;
+  std::vector<Ref<Terrain>> terrains;
+  std::vector<Ref<GameObject>> objects;
+  for (GameObject* o : engine_.scene().objectsInOrder()) {
+    if (!o->activeInHierarchy() || !layerVisible(mask, o->layer)) continue;
+    bool drawn = false;
+    for (const auto& c : o->components()) {
+      if (c->destroyed() || !c->enabled()) continue;
+      if (auto* r = dynamic_cast<Renderer*>(c.get())) {
+        const Bounds b = r->bounds();
+        if (!inFrustum(viewProjection, b.min(), b.max())) continue;
+        renderers.emplace_back(r);
+        drawn = true;
+      } else if (auto* t = dynamic_cast<Terrain*>(c.get())) {
+        const Vec3 lo = t->transform().position();
+        if (!inFrustum(viewProjection, lo, lo + t->size)) continue;
+        terrains.emplace_back(t);
+        drawn = true;
+      }
+    }
+    if (drawn) objects.emplace_back(o);
+  }
+
+  current_.push_back(self);
+  for (const Ref<GameObject>& o : objects) {
+    if (!o) continue;
+    std::vector<Ref<Component>> components;
+    for (const auto& c : o->components()) components.emplace_back(c.get());
+    for (const Ref<Component>& c : components)
+      if (c && c->isActiveAndEnabled()) c->OnWillRenderObject();
+  }
+
+  if (backend_ && self && !self->destroyed()) {
+    CameraView view = makeView(*self);
+    if (view.target) view.target->noteRendered();
+    backend_->beginCamera(view);
+    for (const Ref<Terrain>& t : terrains) {
+      if (!t || !t->enabled()) continue;
+      const MeshData& mesh = terrainMesh(*t);
+      backend_->drawTerrain({t.get(), &mesh, t->version(),
+                             glm::translate(Mat4(1), t->transform().position())});
+    }
+    for (const Ref<Renderer>& r : renderers) {
+      if (!r || !r->enabled()) continue;
+      std::vector<const Material*> materials;
+      for (const auto& m : r->materials) materials.push_back(m.get());
+      if (auto* mesh = dynamic_cast<MeshRenderer*>(r.get())) {
+        backend_->drawMesh({mesh->mesh, mesh->transform().localToWorldMatrix(), materials,
+                            mesh->castShadows, mesh->receiveShadows});
+      } else if (auto* line = dynamic_cast<LineRenderer*>(r.get())) {
+        backend_->drawLines({line->worldPositions(), line->startWidth, line->endWidth,
+                             line->startColor, line->endColor,
+                             materials.empty() ? nullptr : materials.front()});
+      } else if (auto* ps = dynamic_cast<ParticleSystem*>(r.get())) {
+        ParticleDraw draw;
+        draw.material = materials.empty() ? nullptr : materials.front();
+        for (const auto& p : ps->particles())
+          draw.billboards.push_back({p.position, ps->startSize, ps->colorOf(p)});
+        backend_->drawParticles(draw);
+      }
+    }
+    backend_->endCamera();
+  } else if (self && self->targetTexture) {
+    self->targetTexture->noteRendered();
+  }
+  current_.pop_back();
+}
+
+}  // namespace ws

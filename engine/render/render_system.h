@@ -1,0 +1,82 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/service.h"
+#include "engine/render/mesh_data.h"
+#include "engine/render/render_backend.h"
+
+namespace ws {
+
+class Engine;
+class Camera;
+class Renderer;
+class Terrain;
+class QualitySettings;
+class RenderSettings;
+
+// The render walk, step 7 of the frame. Each enabled camera of an active object, lowest
+// depth first: collect what it draws (active, enabled, layer in its culling mask, inside
+// its frustum), call OnWillRenderObject on every component of those objects with the camera
+// as Camera::current, then hand the camera and its draws to the backend, if one is
+// installed. Without a backend the walk and the calls still happen.
+class RenderSystem : public System {
+ public:
+  explicit RenderSystem(Engine& engine);
+  int order() const override { return 100; }
+  void render() override;
+  void sceneLoaded() override;
+  void sceneUnloading() override;
+
+  // Every camera now, then present: what the frame step does.
+  void renderAll();
+  // One camera now (Camera::Render). Renders started from inside a render nest; past a
+  // small depth they are skipped with a logged line, so cameras that render each other
+  // cannot recurse without end.
+  void renderCamera(Camera& camera);
+
+  void setBackend(RenderBackend* backend) { backend_ = backend; }
+  RenderBackend* backend() const { return backend_; }
+  Camera* current() const { return current_.empty() ? nullptr : current_.back().get(); }
+
+  // Size of the screen the cameras without a target texture draw to, pixels.
+  void setScreenSize(int width, int height);
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+
+  // Flips which triangle side faces the camera for the renders that follow (a mirror's
+  // reflection sees the world the other way round).
+  bool invertCulling = false;
+
+  // The terrain's mesh, rebuilt whenever its heights change.
+  const MeshData& terrainMesh(const Terrain& terrain);
+
+  // Cameras rendered since start, counting nested renders.
+  int cameraRenderCount() const { return cameraRenders_; }
+
+  static constexpr int kMaxNestedRenders = 4;
+
+ private:
+  struct TerrainCache {
+    std::shared_ptr<LifeToken> life;  // the terrain's, so a stale entry is never reused
+    uint64_t version = 0;
+    MeshData mesh;
+  };
+  CameraView makeView(Camera& camera);
+  std::vector<LightData> collectLights(int pixelLightCount);
+
+  Engine& engine_;
+  QualitySettings& quality_;
+  RenderSettings& settings_;
+  RenderBackend* backend_ = nullptr;
+  std::vector<Ref<Camera>> current_;
+  std::unordered_map<const Terrain*, TerrainCache> terrainMeshes_;
+  int screenWidth_ = 1280;
+  int screenHeight_ = 720;
+  int cameraRenders_ = 0;
+};
+
+}  // namespace ws

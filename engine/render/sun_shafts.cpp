@@ -1,0 +1,9 @@
+#include "engine/render/sun_shafts.h"
+
+namespace ws {
+
+WS_REFLECT(SunShafts, t) {
+  t.field("intensity", &SunShafts::intensity).field("color", &SunShafts::color);
+}
+
+}  // namespace ws

@@ -1,0 +1,481 @@
+#include "engine/scene/scene_builder.h"
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/asset.h"
+#include "engine/core/engine.h"
+#include "engine/scene/asset_sections.h"
+#include "engine/scene/json_file.h"
+
+namespace ws {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A prefab instance: inside the prefab's file a path that begins with the prefab root's own
+// name means the instance; any other path is a scene path from a root.
+struct PrefabScope {
+  GameObject* instance = nullptr;
+  std::string rootName;
+  const PrefabScope* outer = nullptr;
+};
+
+// A field value waiting until the whole tree exists, so references reach every object.
+struct PendingField {
+  Object* target;
+  const FieldInfo* field;
+  const Json* value;
+  std::string file;
+  std::string pointer;
+  const PrefabScope* scope;
+};
+
+constexpr int kMaxPrefabDepth = 16;
+
+std::optional<Vec3> readVec3(const Json& v, std::string& reason) {
+  try {
+    const auto f = codec::floats(v, 3, 3);
+    return Vec3(f[0], f[1], f[2]);
+  } catch (const ReflectError& e) {
+    reason = e.what();
+    return std::nullopt;
+  }
+}
+
+class Builder final : public RefResolver {
+ public:
+  Builder(Engine& engine, std::string file, std::string assetsDir)
+      : engine_(engine), file_(std::move(file)), assetsDir_(std::move(assetsDir)) {
+    folder_ = fs::path(file_).parent_path().string();
+  }
+
+  bool build(const Json& doc, std::string& error) {
+    if (!doc.is_object()) {
+      fail(file_, "", "a scene is a JSON object, got " + describeJson(doc));
+      return finish(error);
+    }
+    Scene& scene = engine_.scene();
+    scene.file = file_;
+    scene.name = fs::path(file_).stem().string();
+    for (const auto& [key, value] : doc.items()) {
+      const std::string at = childPointer("", key);
+      if (key == "name") {
+        if (value.is_string())
+          scene.name = value.get<std::string>();
+        else
+          fail(file_, at, "expected a string, got " + describeJson(value));
+      } else if (key == "settings") {
+        readSettings(value, at);
+      } else if (key == "assets") {
+        createAssets(value, at);
+      } else if (key == "objects") {
+        if (!value.is_array()) {
+          fail(file_, at, "expected an array of objects, got " + describeJson(value));
+          continue;
+        }
+        for (std::size_t i = 0; i < value.size(); ++i)
+          buildObject(value[i], file_, childPointer(at, i), nullptr, nullptr, nullptr);
+      } else {
+        fail(file_, at, "unknown key '" + key + "' (a scene has name, settings, assets, objects)");
+      }
+    }
+    // Assets first: components may name them, and an asset's files are read once its own
+    // fields are set.
+    for (auto& p : assetFields_) apply(p);
+    for (auto& [name, asset] : scene.assets) {
+      std::string reason;
+      if (!asset->loadFiles(fileResolver(), reason))
+        fail(file_, assetPointers_[name], reason.empty() ? "its files could not be read" : reason);
+    }
+    for (auto& p : componentFields_) apply(p);
+    if (errors_.empty()) engine_.setFixedStep(fixedStep_);
+    return finish(error);
+  }
+
+  GameObject* resolveObject(std::string_view path) override {
+    const std::string text(path);
+    const auto slash = text.find('/');
+    const std::string first = text.substr(0, slash);
+    const std::string rest = slash == std::string::npos ? "" : text.substr(slash + 1);
+    for (const PrefabScope* s = scope_; s; s = s->outer) {
+      if (!s->instance || first != s->rootName) continue;
+      if (rest.empty()) return s->instance;
+      if (GameObject* o = s->instance->findChild(rest)) return o;
+    }
+    return engine_.findPath(text);
+  }
+
+  std::shared_ptr<Asset> resolveAsset(std::string_view name) override {
+    auto& assets = engine_.scene().assets;
+    auto it = assets.find(std::string(name));
+    return it == assets.end() ? nullptr : it->second;
+  }
+
+ private:
+  void fail(const std::string& file, const std::string& pointer, const std::string& reason) {
+    errors_.push_back(locatedError(file, pointer, reason));
+  }
+
+  bool finish(std::string& error) {
+    error.clear();
+    for (const auto& e : errors_) error += (error.empty() ? "" : "\n") + e;
+    return errors_.empty();
+  }
+
+  FileResolver fileResolver() const {
+    return [folder = folder_, assets = assetsDir_](const std::string& relative)
+               -> std::optional<std::string> {
+      const fs::path asked(relative);
+      if (asked.is_absolute()) return fs::exists(asked) ? std::optional(relative) : std::nullopt;
+      for (const std::string& base : {folder, assets}) {
+        if (base.empty()) continue;
+        const fs::path candidate = fs::path(base) / asked;
+        std::error_code ec;
+        if (fs::is_regular_file(candidate, ec)) return candidate.string();
+      }
+      return std::nullopt;
+    };
+  }
+
+  void readSettings(const Json& value, const std::string& at) {
+    if (!value.is_object()) {
+      fail(file_, at, "expected an object, got " + describeJson(value));
+      return;
+    }
+    engine_.scene().settings = value;
+    if (value.contains("fixedStep")) {
+      const Json& step = value["fixedStep"];
+      if (!step.is_number() || step.get<double>() <= 0)
+        fail(file_, childPointer(at, "fixedStep"),
+             "expected a positive number of seconds, got " + step.dump());
+      else
+        fixedStep_ = step.get<float>();
+    }
+  }
+
+  void createAssets(const Json& value, const std::string& at) {
+    if (!value.is_object()) {
+      fail(file_, at, "expected an object of sections, got " + describeJson(value));
+      return;
+    }
+    for (const auto& [section, entries] : value.items()) {
+      const std::string sectionAt = childPointer(at, section);
+      const std::string_view typeName = assetTypeOfSection(section);
+      if (typeName.empty()) {
+        fail(file_, sectionAt, "unknown asset section '" + section + "'");
+        continue;
+      }
+      const TypeInfo* type = TypeRegistry::instance().find(typeName);
+      if (!type || !type->isAsset || !type->create) {
+        fail(file_, sectionAt,
+             "asset section '" + section + "' needs the type " + std::string(typeName) +
+                 ", which is not built in");
+        continue;
+      }
+      if (!entries.is_object()) {
+        fail(file_, sectionAt, "expected an object of named assets, got " + describeJson(entries));
+        continue;
+      }
+      for (const auto& [name, fields] : entries.items()) {
+        const std::string assetAt = childPointer(sectionAt, name);
+        if (engine_.scene().assets.count(name)) {
+          fail(file_, assetAt, "a second asset named '" + name + "'");
+          continue;
+        }
+        if (!fields.is_object()) {
+          fail(file_, assetAt, "expected an object of fields, got " + describeJson(fields));
+          continue;
+        }
+        std::shared_ptr<Asset> asset(static_cast<Asset*>(type->create().release()));
+        asset->name = name;
+        engine_.scene().assets[name] = asset;
+        assetPointers_[name] = assetAt;
+        queueFields(asset.get(), *type, fields, file_, assetAt, nullptr, assetFields_, {});
+      }
+    }
+  }
+
+  void queueFields(Object* target, const TypeInfo& type, const Json& fields,
+                   const std::string& file, const std::string& at, const PrefabScope* scope,
+                   std::vector<PendingField>& into, std::initializer_list<std::string_view> skip) {
+    for (const auto& [key, value] : fields.items()) {
+      bool skipped = false;
+      for (auto s : skip) skipped = skipped || key == s;
+      if (skipped) continue;
+      const std::string keyAt = childPointer(at, key);
+      const FieldInfo* field = findField(type, key);
+      if (!field) {
+        fail(file, keyAt, "unknown field '" + key + "' of " + type.name);
+        continue;
+      }
+      if (field->readOnly) {
+        fail(file, keyAt, "field '" + key + "' of " + type.name + " is read-only");
+        continue;
+      }
+      into.push_back({target, field, &value, file, keyAt, scope});
+    }
+  }
+
+  static const FieldInfo* findField(const TypeInfo& type, std::string_view name) {
+    for (const TypeInfo* t = &type; t; t = t->base)
+      if (const FieldInfo* f = t->findField(name)) return f;
+    return nullptr;
+  }
+
+  void apply(const PendingField& p) {
+    scope_ = p.scope;
+    try {
+      p.field->set(p.target, *p.value, this);
+    } catch (const ReflectError& e) {
+      fail(p.file, p.pointer + e.pointer, e.what());
+    } catch (const std::exception& e) {
+      fail(p.file, p.pointer, e.what());
+    }
+    scope_ = nullptr;
+  }
+
+  // `rootOf` receives the object as soon as it exists, so a prefab's scope knows its instance
+  // before the prefab's children are built.
+  GameObject* buildObject(const Json& j, const std::string& file, const std::string& at,
+                          GameObject* parent, const PrefabScope* scope, PrefabScope* rootOf) {
+    if (!j.is_object()) {
+      fail(file, at, "expected an object, got " + describeJson(j));
+      return nullptr;
+    }
+    if (j.contains("prefab")) return buildPrefabInstance(j, file, at, parent, scope);
+    std::string name = "GameObject";
+    if (j.contains("name")) {
+      if (j["name"].is_string())
+        name = j["name"].get<std::string>();
+      else
+        fail(file, childPointer(at, "name"), "expected a string, got " + describeJson(j["name"]));
+    }
+    GameObject* object = engine_.createObject(name, parent);
+    if (rootOf) rootOf->instance = object;
+    applyObjectKeys(*object, j, file, at, scope, false);
+    return object;
+  }
+
+  void applyObjectKeys(GameObject& object, const Json& j, const std::string& file,
+                       const std::string& at, const PrefabScope* scope, bool instance) {
+    for (const auto& [key, value] : j.items()) {
+      const std::string keyAt = childPointer(at, key);
+      std::string reason;
+      if (key == "name") {
+        if (value.is_string()) object.name = value.get<std::string>();
+      } else if (key == "tag") {
+        if (value.is_string())
+          object.tag = value.get<std::string>();
+        else
+          fail(file, keyAt, "expected a string, got " + describeJson(value));
+      } else if (key == "layer") {
+        if (value.is_number_integer() && value.get<int>() >= 0 && value.get<int>() <= 31)
+          object.layer = value.get<int>();
+        else
+          fail(file, keyAt, "expected a layer 0..31, got " + value.dump());
+      } else if (key == "active") {
+        if (value.is_boolean())
+          object.setActive(value.get<bool>());
+        else
+          fail(file, keyAt, "expected a boolean, got " + describeJson(value));
+      } else if (key == "position") {
+        if (auto v = readVec3(value, reason))
+          object.transform().setLocalPosition(*v);
+        else
+          fail(file, keyAt, reason);
+      } else if (key == "rotation") {
+        try {
+          Quat q;
+          Codec<Quat>::load(q, value, nullptr);
+          object.transform().setLocalRotation(q);
+        } catch (const ReflectError& e) {
+          fail(file, keyAt + e.pointer, e.what());
+        }
+      } else if (key == "scale") {
+        if (auto v = readVec3(value, reason))
+          object.transform().setLocalScale(*v);
+        else
+          fail(file, keyAt, reason);
+      } else if (key == "components") {
+        buildComponents(object, value, file, keyAt, scope);
+      } else if (key == "children") {
+        if (!value.is_array()) {
+          fail(file, keyAt, "expected an array of objects, got " + describeJson(value));
+          continue;
+        }
+        for (std::size_t i = 0; i < value.size(); ++i)
+          buildObject(value[i], file, childPointer(keyAt, i), &object, scope, nullptr);
+      } else if (instance && (key == "prefab" || key == "set")) {
+        // handled by the instance
+      } else {
+        fail(file, keyAt, "unknown key '" + key + "' of an object");
+      }
+    }
+  }
+
+  void buildComponents(GameObject& object, const Json& list, const std::string& file,
+                       const std::string& at, const PrefabScope* scope) {
+    if (!list.is_array()) {
+      fail(file, at, "expected an array of components, got " + describeJson(list));
+      return;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const Json& c = list[i];
+      const std::string cAt = childPointer(at, i);
+      if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+        fail(file, cAt, "a component is an object with a \"type\" string");
+        continue;
+      }
+      const std::string typeName = c["type"].get<std::string>();
+      const TypeInfo* type = TypeRegistry::instance().find(typeName);
+      if (!type || !type->isComponent) {
+        fail(file, childPointer(cAt, "type"), "unknown component type '" + typeName + "'");
+        continue;
+      }
+      if (!type->create) {
+        fail(file, childPointer(cAt, "type"), "component type '" + typeName + "' is abstract");
+        continue;
+      }
+      Component* component = object.addComponent(
+          std::unique_ptr<Component>(static_cast<Component*>(type->create().release())));
+      if (c.contains("enabled")) {
+        if (c["enabled"].is_boolean())
+          component->setEnabled(c["enabled"].get<bool>());
+        else
+          fail(file, childPointer(cAt, "enabled"),
+               "expected a boolean, got " + describeJson(c["enabled"]));
+      }
+      queueFields(component, *type, c, file, cAt, scope, componentFields_, {"type", "enabled"});
+    }
+  }
+
+  const Json* readPrefab(const std::string& name, std::string& path, std::string& reason) {
+    const std::string relative =
+        name.ends_with(".json") ? name : "prefabs/" + name + ".json";
+    auto found = fileResolver()(relative);
+    if (!found) {
+      reason = "missing prefab '" + name + "' (no " + relative + " beside the scene or in " +
+               assetsDir_ + ")";
+      return nullptr;
+    }
+    path = *found;
+    auto it = prefabs_.find(path);
+    if (it != prefabs_.end()) return &it->second;
+    auto doc = readJsonFile(path, reason);
+    if (!doc) return nullptr;
+    return &prefabs_.emplace(path, std::move(*doc)).first->second;
+  }
+
+  GameObject* buildPrefabInstance(const Json& j, const std::string& file, const std::string& at,
+                                  GameObject* parent, const PrefabScope* scope) {
+    const std::string prefabAt = childPointer(at, "prefab");
+    if (!j["prefab"].is_string()) {
+      fail(file, prefabAt, "expected a prefab name, got " + describeJson(j["prefab"]));
+      return nullptr;
+    }
+    const std::string name = j["prefab"].get<std::string>();
+    std::string path, reason;
+    const Json* doc = readPrefab(name, path, reason);
+    if (!doc) {
+      fail(file, prefabAt, reason);
+      return nullptr;
+    }
+    if (depth_ >= kMaxPrefabDepth) {
+      fail(file, prefabAt, "prefab '" + name + "' nests itself");
+      return nullptr;
+    }
+    if (!doc->is_object()) {
+      fail(path, "", "a prefab is one object, got " + describeJson(*doc));
+      return nullptr;
+    }
+    PrefabScope& inner = scopes_.emplace_back();
+    inner.rootName = doc->contains("name") && (*doc)["name"].is_string()
+                         ? (*doc)["name"].get<std::string>()
+                         : "GameObject";
+    inner.outer = scope;
+    ++depth_;
+    GameObject* object = buildObject(*doc, path, "", parent, &inner, &inner);
+    --depth_;
+    if (!object) return nullptr;
+    applyObjectKeys(*object, j, file, at, scope, true);
+    if (j.contains("set")) applyOverrides(*object, j["set"], file, childPointer(at, "set"), scope);
+    return object;
+  }
+
+  // "Crane/Hook#Type.field": the path begins with the instance's own name.
+  void applyOverrides(GameObject& instance, const Json& set, const std::string& file,
+                      const std::string& at, const PrefabScope* scope) {
+    if (!set.is_object()) {
+      fail(file, at, "expected an object of PATH#TYPE.FIELD keys, got " + describeJson(set));
+      return;
+    }
+    for (const auto& [key, value] : set.items()) {
+      const std::string keyAt = childPointer(at, key);
+      const auto hash = key.find('#');
+      const auto dot = key.find('.', hash == std::string::npos ? 0 : hash);
+      if (hash == std::string::npos || dot == std::string::npos) {
+        fail(file, keyAt, "an override is written PATH#TYPE.FIELD");
+        continue;
+      }
+      const std::string path = key.substr(0, hash);
+      std::string typeName = key.substr(hash + 1, dot - hash - 1);
+      const std::string fieldName = key.substr(dot + 1);
+      int index = 0;
+      if (const auto open = typeName.find('['); open != std::string::npos) {
+        index = std::atoi(typeName.c_str() + open + 1);
+        typeName = typeName.substr(0, open);
+      }
+      const auto slash = path.find('/');
+      GameObject* target = nullptr;
+      if (path.substr(0, slash) == instance.name)
+        target = slash == std::string::npos ? &instance : instance.findChild(path.substr(slash + 1));
+      if (!target) {
+        fail(file, keyAt, "unresolved path '" + path + "' (paths begin with the instance's name '" +
+                              instance.name + "')");
+        continue;
+      }
+      const TypeInfo* type = TypeRegistry::instance().find(typeName);
+      Component* component = type ? target->getComponent(*type, index) : nullptr;
+      if (!component) {
+        fail(file, keyAt, "'" + target->path() + "' has no " + typeName);
+        continue;
+      }
+      const FieldInfo* field = findField(*component->reflectedType(), fieldName);
+      if (!field || field->readOnly) {
+        fail(file, keyAt, "unknown field '" + fieldName + "' of " + typeName);
+        continue;
+      }
+      componentFields_.push_back({component, field, &value, file, keyAt, scope});
+    }
+  }
+
+  Engine& engine_;
+  std::string file_;
+  std::string folder_;
+  std::string assetsDir_;
+  std::vector<std::string> errors_;
+  std::vector<PendingField> assetFields_;
+  std::vector<PendingField> componentFields_;
+  std::map<std::string, std::string> assetPointers_;
+  std::map<std::string, Json> prefabs_;  // node-based: values stay put while fields wait
+  std::deque<PrefabScope> scopes_;
+  const PrefabScope* scope_ = nullptr;
+  float fixedStep_ = 0.02f;
+  int depth_ = 0;
+};
+
+}  // namespace
+
+bool buildScene(Engine& engine, const Json& document, const std::string& file,
+                const std::string& assetsDir, std::string& error) {
+  Builder builder(engine, file, assetsDir);
+  return builder.build(document, error);
+}
+
+}  // namespace ws

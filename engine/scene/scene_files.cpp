@@ -1,0 +1,61 @@
+#include "engine/scene/scene_files.h"
+
+#include <filesystem>
+
+#include "engine/core/engine.h"
+#include "engine/scene/json_file.h"
+#include "engine/scene/scene_builder.h"
+
+namespace ws {
+
+namespace fs = std::filesystem;
+
+SceneFiles& SceneFiles::install(Engine& engine, const std::string& assetsDir) {
+  SceneFiles& files = engine.require<SceneFiles>();
+  files.setAssetsDir(assetsDir);
+  engine.setSceneLoader([](Engine& e, const std::string& name, std::string& error) {
+    return e.require<SceneFiles>().load(name, error);
+  });
+  return files;
+}
+
+std::optional<std::string> SceneFiles::locate(const std::string& nameOrPath) const {
+  std::error_code ec;
+  auto file = [&](const fs::path& p) { return fs::is_regular_file(p, ec); };
+  if (nameOrPath.empty()) return std::nullopt;
+  if (nameOrPath.ends_with(".json")) {
+    const fs::path asked(nameOrPath);
+    if (asked.is_absolute()) return file(asked) ? std::optional(asked.string()) : std::nullopt;
+    for (const fs::path& base : {fs::path(), fs::path(firstFolder_), fs::path(assetsDir_) / "scenes"})
+      if (file(base / asked)) return fs::absolute(base / asked, ec).lexically_normal().string();
+    return std::nullopt;
+  }
+  if (auto it = loadedFiles_.find(nameOrPath); it != loadedFiles_.end() && file(it->second))
+    return it->second;
+  for (const fs::path& base : {fs::path(firstFolder_), fs::path(assetsDir_) / "scenes"}) {
+    if (base.empty()) continue;
+    const fs::path candidate = base / (nameOrPath + ".json");
+    if (file(candidate)) return fs::absolute(candidate, ec).lexically_normal().string();
+  }
+  return std::nullopt;
+}
+
+bool SceneFiles::load(const std::string& nameOrPath, std::string& error) {
+  const auto path = locate(nameOrPath);
+  if (!path) {
+    error = "no scene '" + nameOrPath + "' (looked in " +
+            (firstFolder_.empty() ? "" : firstFolder_ + " and ") + assetsDir_ + "/scenes)";
+    return false;
+  }
+  auto document = readJsonFile(*path, error);
+  if (!document) return false;
+  const bool ok = engine_.replaceScene(
+      [&](std::string& reason) { return buildScene(engine_, *document, *path, assetsDir_, reason); },
+      error);
+  if (!ok) return false;
+  if (firstFolder_.empty()) firstFolder_ = fs::path(*path).parent_path().string();
+  loadedFiles_[engine_.scene().name] = *path;
+  return true;
+}
+
+}  // namespace ws

@@ -1,0 +1,12 @@
+#include "engine/ui/image.h"
+
+namespace ws {
+
+WS_REFLECT(Image, t) {
+  t.field("color", &Image::color)
+      .field("sprite", &Image::sprite)
+      .field("rotation", &Image::rotation)
+      .field("fillAmount", &Image::fillAmount);
+}
+
+}  // namespace ws

@@ -1,0 +1,13 @@
+#include "engine/ui/rect_transform.h"
+
+namespace ws {
+
+WS_REFLECT(RectTransform, t) {
+  t.field("anchoredPosition", &RectTransform::anchoredPosition)
+      .field("size", &RectTransform::size)
+      .field("anchorMin", &RectTransform::anchorMin)
+      .field("anchorMax", &RectTransform::anchorMax)
+      .field("pivot", &RectTransform::pivot);
+}
+
+}  // namespace ws

@@ -1,0 +1,11 @@
+#include "engine/ui/selectable.h"
+
+#include "engine/core/engine.h"
+
+namespace ws {
+
+WS_REFLECT(Selectable, t) { t.field("interactable", &Selectable::interactable); }
+
+bool Selectable::notifying() const { return !engine().building(); }
+
+}  // namespace ws

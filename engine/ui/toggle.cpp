@@ -1,0 +1,16 @@
+#include "engine/ui/toggle.h"
+
+namespace ws {
+
+WS_REFLECT(Toggle, t) {
+  t.property("isOn", &Toggle::isOn, &Toggle::setIsOn)
+      .field("onValueChanged", &Toggle::onValueChanged);
+}
+
+void Toggle::setIsOn(bool on) {
+  if (on == isOn_) return;
+  isOn_ = on;
+  if (notifying()) onValueChanged.invoke(isOn_);
+}
+
+}  // namespace ws

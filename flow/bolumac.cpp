@@ -1,0 +1,14 @@
+#include "flow/bolumac.h"
+
+#include "engine/core/game_object.h"
+
+namespace ws {
+
+WS_REFLECT(bolumac, t) { t.field("panel", &bolumac::panel); }
+
+void bolumac::Start() {
+  if (!panel) return reportMissing("panel");
+  panel->setActive(true);
+}
+
+}  // namespace ws

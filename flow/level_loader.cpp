@@ -1,0 +1,12 @@
+#include "flow/level_loader.h"
+
+#include "flow/level_groups.h"
+#include "flow/saved_keys.h"
+
+namespace ws {
+
+WS_REFLECT(LevelLoader, t) { t.field("Levels", &LevelLoader::Levels); }
+
+void LevelLoader::Start() { activateSavedLevel(*this, Levels, keys::Talvoren); }
+
+}  // namespace ws

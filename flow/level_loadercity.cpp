@@ -1,0 +1,12 @@
+#include "flow/level_loadercity.h"
+
+#include "flow/level_groups.h"
+#include "flow/saved_keys.h"
+
+namespace ws {
+
+WS_REFLECT(LevelLoadercity, t) { t.field("Levels", &LevelLoadercity::Levels); }
+
+void LevelLoadercity::Start() { activateSavedLevel(*this, Levels, keys::TruckLevelIDcity); }
+
+}  // namespace ws

@@ -1,0 +1,13 @@
+#include "flow/menu_camera.h"
+
+#include "engine/core/engine.h"
+
+namespace ws {
+
+WS_REFLECT(MenuCamera, t) {}
+
+void MenuCamera::Start() {
+  if (engine().scene().name.find("Garage") != std::string::npos) gameObject().setActive(false);
+}
+
+}  // namespace ws

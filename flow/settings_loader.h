@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace ws {
+
+class AudioSource;
+class Camera;
+
+// Applies the saved ambient-sound and camera-effect choices to this scene.
+class SettingsLoader : public Component {
+  WS_TYPE(SettingsLoader, Component)
+  Ref<AudioSource> AmbiantSound;
+  Ref<Camera> mainCamera;
+
+  void Start() override;
+  // Switches the main camera's sun shafts and bloom; a camera without them is left alone.
+  void applyEffects(bool shafts, bool bloom);
+};
+
+}  // namespace ws
