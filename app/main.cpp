@@ -6,6 +6,7 @@
 #include "app/asset_dir.h"
 #include "app/options.h"
 #include "app/scenario_runner.h"
+#include "app/temporary_dir.h"
 #include "engine/backend/backend.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/prefs.h"
@@ -24,6 +25,12 @@ bool displayPresent() {
 
 int runHeadless(const ws::AppOptions& options, const std::string& assets, std::string scenario,
                 bool quiet) {
+  // Made before the engine so that it outlives the store opened in it.
+  ws::TemporaryDir store("worksite-store");
+  if (options.saveDir.empty() && store.path().empty()) {
+    std::fprintf(stderr, "worksite: cannot make a temporary folder for the saved store\n");
+    return 2;
+  }
   ws::Engine engine;
   engine.headless = true;
   std::string error;
@@ -34,7 +41,7 @@ int runHeadless(const ws::AppOptions& options, const std::string& assets, std::s
   ws::ScenarioOptions run;
   run.file = std::move(scenario);
   run.outFile = options.outFile;
-  run.saveDir = options.saveDir;
+  run.saveDir = options.saveDir.empty() ? store.path() : options.saveDir;
   run.assetsDir = assets;
   run.quiet = quiet;
   return ws::runScenario(engine, run);

@@ -41,23 +41,6 @@ const char* levelName(Log::Level level) {
   return "info";
 }
 
-// A fresh folder for the store, removed when the run ends.
-class TemporaryDir {
- public:
-  TemporaryDir() {
-    std::string pattern = (fs::temp_directory_path() / "worksite-scenario-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TemporaryDir() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 class Runner {
  public:
   Runner(Engine& engine, const ScenarioOptions& options)
@@ -116,15 +99,11 @@ class Runner {
   }
 
   bool openStore(std::string& error) {
-    std::string dir = options_.saveDir;
-    if (dir.empty()) {
-      if (temporary_.path().empty()) {
-        error = "cannot make a temporary folder for the store";
-        return false;
-      }
-      dir = temporary_.path();
+    if (options_.saveDir.empty()) {
+      error = "no folder for the saved store";
+      return false;
     }
-    Prefs::open(engine_, dir);
+    Prefs::open(engine_, options_.saveDir);
     return true;
   }
 
@@ -152,9 +131,9 @@ class Runner {
 
   void fail(std::size_t index, const std::string& path, const Json& found, const Json& wanted,
             const std::string& reason = {}) {
-    Json f = {{"step", index + 1}, {"path", path}, {"found", found}, {"wanted", wanted}};
+    Json f = {{"step", index + 1}, {"path", path}, {"found", shortFloats(found)}, {"wanted", wanted}};
     std::string text = "FAIL step " + std::to_string(index + 1) + " (/steps/" +
-                       std::to_string(index) + "): " + path + ": found " + found.dump() +
+                       std::to_string(index) + "): " + path + ": found " + f["found"].dump() +
                        ", wanted " + wanted.dump();
     if (!reason.empty()) {
       f["reason"] = reason;
@@ -166,7 +145,7 @@ class Runner {
 
   GameObject* widget(std::size_t index, const Step& step) {
     GameObject* o = engine_.findPath(step.path);
-    if (!o) fail(index, step.path, nullptr, step.kindName(), "no such object");
+    if (!o) fail(index, step.path, nullptr, "an object", std::string("no such object to ") + step.kindName());
     return o;
   }
 
@@ -224,7 +203,7 @@ class Runner {
           auto v = paths_.read(path, error);
           values[path] = v ? *v : Json();
         }
-        records_[step.name] = values;
+        records_[step.name] = shortFloats(values);
         break;
       }
       case StepKind::Expect:
@@ -331,7 +310,7 @@ class Runner {
       if (e.kind == PrefKind::Int)
         store[e.key] = e.intValue;
       else if (e.kind == PrefKind::Float)
-        store[e.key] = e.floatValue;
+        store[e.key] = shortFloats(e.floatValue);
     }
     Json log = Json::array();
     for (const Log::Line& line : engine_.log().lines())
@@ -349,7 +328,6 @@ class Runner {
   const ScenarioOptions& options_;
   ValuePaths paths_;
   Scenario scenario_;
-  TemporaryDir temporary_;
   ScriptedInputBackend* input_ = nullptr;
   std::map<std::string, Vec2> joysticks_;
   Json failures_ = Json::array();

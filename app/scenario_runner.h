@@ -8,7 +8,7 @@ class Engine;
 struct ScenarioOptions {
   std::string file;       // the scenario
   std::string outFile;    // --out: the result file, none when empty
-  std::string saveDir;    // --save-dir: the store's folder; a fresh temporary one when empty
+  std::string saveDir;    // the store's folder: --save-dir, or a fresh temporary one
   std::string assetsDir;  // where scenes/, prefabs/ and the scenes' files live
   bool quiet = false;     // no summary line (the demo prints its own)
 };

@@ -1,6 +1,9 @@
 #include "app/value_compare.h"
 
 #include <cmath>
+#include <string>
+
+#include "engine/core/math.h"
 
 namespace ws {
 
@@ -20,6 +23,18 @@ bool valuesMatch(const Json& found, const Json& wanted, double tolerance) {
     return true;
   }
   return found == wanted;
+}
+
+Json shortFloats(Json value) {
+  if (value.is_number_float()) {
+    const double d = value.get<double>();
+    const float f = static_cast<float>(d);
+    if (std::isfinite(d) && static_cast<double>(f) == d) return std::stod(floatText(f));
+    return value;
+  }
+  if (value.is_structured())
+    for (auto& element : value) element = shortFloats(element);
+  return value;
 }
 
 }  // namespace ws

@@ -4,6 +4,7 @@
 
 #include "engine/core/asset.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 
 namespace ws {
@@ -199,6 +200,21 @@ Json walkFields(Engine& engine, Object& self, const std::vector<std::string>& to
   return Json();
 }
 
+// What the game reads from the input this frame: key.NAME (held), axis.NAME, touchCount,
+// acceleration.
+Json inputValue(Engine& engine, const std::string& what) {
+  const Input& input = engine.require<Input>();
+  if (what.starts_with("key.")) {
+    const auto key = keyFromName(what.substr(4));
+    if (!key) throw NotFound("unknown key '" + what.substr(4) + "'");
+    return input.getKey(*key);
+  }
+  if (what.starts_with("axis.")) return input.getAxis(what.substr(5));
+  if (what == "touchCount") return input.touchCount();
+  if (what == "acceleration") return Codec<Vec3>::save(input.acceleration());
+  throw NotFound("unknown input value '" + what + "' (key.NAME, axis.NAME, touchCount, acceleration)");
+}
+
 }  // namespace
 
 std::optional<Json> ValuePaths::read(const std::string& path, std::string& error) const {
@@ -217,6 +233,7 @@ std::optional<Json> ValuePaths::read(const std::string& path, std::string& error
         case PrefKind::None: return 0;
       }
     }
+    if (path.starts_with("input.")) return inputValue(engine, path.substr(6));
     if (const Engine::Property* p = engine.property(path)) return p->get();
     if (path.find_first_of(".#") == std::string::npos)
       throw NotFound("no engine value '" + path + "' (nothing has registered it)");
@@ -272,7 +289,8 @@ bool ValuePaths::write(const std::string& path, const Json& value, std::string& 
       if (!p->set) throw ReflectError("'" + path + "' is read-only");
       return p->set(value, error);
     }
-    if (path == "scene" || path == "time" || path == "frame" || path == "log.count")
+    if (path == "scene" || path == "time" || path == "frame" || path == "log.count" ||
+        path.starts_with("input."))
       throw ReflectError("'" + path + "' is read-only");
     const auto hash = path.find('#');
     if (hash == std::string::npos) {

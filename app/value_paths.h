@@ -13,6 +13,7 @@ class Engine;
 //   PATH#TYPE.FIELD, PATH#TYPE[1].FIELD a component field; FIELD[i] a list element; .SUB
 //                                      after a reference, a struct or a map; enabled; exists
 //   prefs.KEY, scene, time, frame, quality, skybox, log.count
+//   input.key.NAME, input.axis.NAME, input.touchCount, input.acceleration (read only)
 class ValuePaths {
  public:
   explicit ValuePaths(Engine& engine) : engine_(engine) {}

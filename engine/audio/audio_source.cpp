@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
@@ -45,7 +46,10 @@ void AudioSource::setClip(const std::shared_ptr<AudioClip>& clip) {
   ++main_.clipChanges;
 }
 
-void AudioSource::setVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
+void AudioSource::setVolume(float volume) {
+  // A ratio over a zero top speed gives NaN; silence is the only sensible reading of it.
+  volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
 
 void AudioSource::setTime(float seconds) {
   const double length = main_.clip ? main_.clip->length() : 0.0;

@@ -33,7 +33,7 @@ class AudioSource : public Component {
   // A different clip stops the one playing; the same clip again changes nothing.
   void setClip(const std::shared_ptr<AudioClip>& clip);
   float volume() const { return volume_; }
-  void setVolume(float volume);  // clamped to 0..1
+  void setVolume(float volume);  // clamped to 0..1; NaN reads as 0
   float time() const { return float(main_.position); }
   void setTime(float seconds);  // clamped to the clip
   bool isPlaying() const { return main_.active && !main_.paused; }

@@ -16,22 +16,25 @@ AudioSystem::AudioSystem(Engine& engine)
 AudioSystem::~AudioSystem() { releaseEverything(); }
 
 void AudioSystem::add(AudioSource& source) {
-  if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end())
+  if (std::none_of(sources_.begin(), sources_.end(),
+                   [&](const Ref<AudioSource>& s) { return s.get() == &source; }))
     sources_.emplace_back(&source);
 }
 
 void AudioSystem::remove(AudioSource& source) {
   releaseAll(source);
-  std::erase_if(sources_, [&](const Ref<AudioSource>& s) { return s == &source; });
+  std::erase_if(sources_, [&](const Ref<AudioSource>& s) { return !s || s.get() == &source; });
 }
 
 void AudioSystem::add(AudioListener& listener) {
-  if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end())
+  if (std::none_of(listeners_.begin(), listeners_.end(),
+                   [&](const Ref<AudioListener>& l) { return l.get() == &listener; }))
     listeners_.emplace_back(&listener);
 }
 
 void AudioSystem::remove(AudioListener& listener) {
-  std::erase_if(listeners_, [&](const Ref<AudioListener>& l) { return !l || l == &listener; });
+  std::erase_if(listeners_,
+                [&](const Ref<AudioListener>& l) { return !l || l.get() == &listener; });
 }
 
 void AudioSystem::beginFrame() {

@@ -16,8 +16,8 @@ struct Playback {
   float volumeScale = 1;  // one-shots: the scale they were played at
   bool active = false;    // playing or paused
   bool paused = false;
-  int starts = 0;        // raised on every start and seek, so the device jumps to `position`
-  int clipChanges = 0;   // raised when `clip` is swapped, so the device takes the new buffer
+  int starts = 0;       // raised on every start and seek, so the device jumps to `position`
+  int clipChanges = 0;  // raised when `clip` is swapped, so the device takes the new buffer
 
   // The audio system's side: the device voice and what was last sent to it.
   struct Sent {

@@ -8,8 +8,7 @@ namespace ws {
 namespace {
 
 // Latin with the Turkish letters (ğ, ş, ı, İ) of the game's texts, and a few symbols.
-const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2027, 0x25A0, 0x25FF,
-                                0};
+const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2027, 0x25A0, 0x25FF, 0};
 
 std::string findFile(const std::vector<std::string>& dirs, const std::string& name) {
   for (const auto& dir : dirs) {

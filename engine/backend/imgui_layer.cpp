@@ -33,6 +33,7 @@ void ImGuiLayer::beginFrame(float width, float height, float dt) {
   ImGuiIO& io = ImGui::GetIO();
   if (width > 0 && height > 0) io.DisplaySize = ImVec2(width, height);
   io.DeltaTime = dt > 0 ? dt : 1.0f / 60.0f;
+  if (!io.Fonts->IsBuilt()) io.Fonts->Build();  // drawing without GL still lays out text
   ImGui::NewFrame();
 }
 

@@ -9,7 +9,8 @@ namespace {
 // Rounded so that the file reads well and equal frames merge.
 float rounded(float value, float step) { return std::round(value / step) * step; }
 
-Json number(float value) { return Json(static_cast<double>(rounded(value, 1e-4f))); }
+// Rounded in double so the file shows 0.0166, not the float's 0.016599999.
+Json number(float value) { return Json(std::round(static_cast<double>(value) * 1e4) / 1e4); }
 
 }  // namespace
 
@@ -31,7 +32,8 @@ void Recorder::observe(const InputFrame& frame) {
 
   Json touches = Json::array();
   for (const TouchPoint& t : frame.touches)
-    touches.push_back({{"position", {number(t.position.x), number(t.position.y)}}});
+    touches.push_back(
+        {{"fingerId", t.fingerId}, {"position", {number(t.position.x), number(t.position.y)}}});
   if (touches != touches_) {
     pending_.push_back({{"touches", touches}});
     touches_ = touches;

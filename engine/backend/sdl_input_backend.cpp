@@ -9,12 +9,18 @@ namespace {
 
 int mouseButtonIndex(Uint8 sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    case SDL_BUTTON_X1: return 3;
-    case SDL_BUTTON_X2: return 4;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    case SDL_BUTTON_X1:
+      return 3;
+    case SDL_BUTTON_X2:
+      return 4;
+    default:
+      return -1;
   }
 }
 
@@ -46,11 +52,20 @@ bool SdlInputBackend::handle(const SDL_Event& event) {
     case SDL_KEYUP: {
       const bool down = event.type == SDL_KEYDOWN;
       switch (event.key.keysym.scancode) {
-        case SDL_SCANCODE_DELETE: tiltLeft_ = down; return true;
-        case SDL_SCANCODE_PAGEDOWN: tiltRight_ = down; return true;
-        case SDL_SCANCODE_HOME: tiltForward_ = down; return true;
-        case SDL_SCANCODE_END: tiltBack_ = down; return true;
-        default: break;
+        case SDL_SCANCODE_DELETE:
+          tiltLeft_ = down;
+          return true;
+        case SDL_SCANCODE_PAGEDOWN:
+          tiltRight_ = down;
+          return true;
+        case SDL_SCANCODE_HOME:
+          tiltForward_ = down;
+          return true;
+        case SDL_SCANCODE_END:
+          tiltBack_ = down;
+          return true;
+        default:
+          break;
       }
       if (event.key.repeat) return true;
       const auto key = keyFromScancode(event.key.keysym.scancode);
@@ -77,15 +92,16 @@ bool SdlInputBackend::handle(const SDL_Event& event) {
       buttonHeld_[button] = down;
       pending_.mouseButtons.push_back({button, down});
       if (button == 0) {
-        if (down) mouseFinger_ = true;
-        else if (mouseFinger_) mouseFingerLifted_ = true;
+        if (down)
+          mouseFinger_ = true;
+        else if (mouseFinger_)
+          mouseFingerLifted_ = true;
       }
       return true;
     }
     case SDL_MOUSEWHEEL: {
-      const float notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
-                                ? -float(event.wheel.y)
-                                : float(event.wheel.y);
+      const float notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -float(event.wheel.y)
+                                                                            : float(event.wheel.y);
       wheel_ += notches * kScrollPerNotch;
       return true;
     }
@@ -127,9 +143,9 @@ void SdlInputBackend::releaseAll() {
 
 void SdlInputBackend::updateTilt() {
   // Lying flat, screen up, the device reads one g downwards along its -Z.
-  acceleration_ = Vec3((tiltRight_ ? kTiltPerKey : 0.0f) - (tiltLeft_ ? kTiltPerKey : 0.0f),
-                       (tiltForward_ ? kTiltPerKey : 0.0f) - (tiltBack_ ? kTiltPerKey : 0.0f),
-                       -1.0f);
+  acceleration_ =
+      Vec3((tiltRight_ ? kTiltPerKey : 0.0f) - (tiltLeft_ ? kTiltPerKey : 0.0f),
+           (tiltForward_ ? kTiltPerKey : 0.0f) - (tiltBack_ ? kTiltPerKey : 0.0f), -1.0f);
 }
 
 void SdlInputBackend::poll(InputFrame& next) {

@@ -17,7 +17,8 @@ std::array<SDL_Scancode, kKeyCount> buildTable() {
   at(KeyCode::Alpha0) = SDL_SCANCODE_0;
   at(KeyCode::Keypad0) = SDL_SCANCODE_KP_0;
   for (int i = 1; i < 10; ++i) {
-    table[static_cast<int>(KeyCode::Alpha0) + i] = static_cast<SDL_Scancode>(SDL_SCANCODE_1 + i - 1);
+    table[static_cast<int>(KeyCode::Alpha0) + i] =
+        static_cast<SDL_Scancode>(SDL_SCANCODE_1 + i - 1);
     table[static_cast<int>(KeyCode::Keypad0) + i] =
         static_cast<SDL_Scancode>(SDL_SCANCODE_KP_1 + i - 1);
   }

@@ -61,8 +61,9 @@ void UiPainter::paint(Engine& engine, ImDrawList& list, Vec2 screenSize,
   for (GameObject* o : engine.scene().objectsInOrder())
     for (Canvas* c : o->getComponents<Canvas>())
       if (rootCanvasOf(*o) == c && c->enabled() && o->activeInHierarchy()) roots.push_back(c);
-  std::stable_sort(roots.begin(), roots.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
   for (Canvas* canvas : roots) {
     if (!canvasesEnabled(canvas->gameObject())) continue;
     paintObject(canvas->gameObject(), canvas->scaleFactor(screenSize));
@@ -103,8 +104,10 @@ void UiPainter::paintImage(GameObject& object, const UiRect& rect, bool pressed)
     const RectTransform* r = object.getComponent<RectTransform>();
     return rect.min + (r ? r->pivot : Vec2(0.5f)) * size;
   }();
-  const Vec2 corners[4] = {rect.min, {rect.min.x + size.x * fill, rect.min.y},
-                           {rect.min.x + size.x * fill, rect.max.y}, {rect.min.x, rect.max.y}};
+  const Vec2 corners[4] = {rect.min,
+                           {rect.min.x + size.x * fill, rect.min.y},
+                           {rect.min.x + size.x * fill, rect.max.y},
+                           {rect.min.x, rect.max.y}};
   const float radians = image->rotation * kDegToRad;
   const float c = std::cos(radians), s = std::sin(radians);
   ImVec2 points[4];
@@ -166,9 +169,11 @@ void UiPainter::drawText(ImDrawList& list, ImFont* font, float pixels, std::stri
   const float lineHeight = pixels;
   const float blockHeight = lineHeight * lines.size();
   const int column = alignment % 3, row = alignment / 3;
-  float y = row == 0 ? min.y : row == 1 ? (min.y + max.y - blockHeight) * 0.5f : max.y - blockHeight;
+  float y = row == 0   ? min.y
+            : row == 1 ? (min.y + max.y - blockHeight) * 0.5f
+                       : max.y - blockHeight;
   for (const Line& line : lines) {
-    const float x = column == 0 ? min.x
+    const float x = column == 0   ? min.x
                     : column == 1 ? (min.x + max.x - line.width) * 0.5f
                                   : max.x - line.width;
     list.AddText(font, pixels, ImVec2(std::round(x), std::round(y)), color, line.begin, line.end);
@@ -233,10 +238,12 @@ void UiPainter::paintWidget(GameObject& object, const UiRect& rect, float scale)
     const float radius = std::min(rect.size().x, rect.size().y) * 0.5f;
     if (!ownImage) {
       list_->AddCircleFilled(im(centre), radius, IM_COL32(255, 255, 255, 70), 48);
-      list_->AddCircle(im(centre), radius, IM_COL32(255, 255, 255, 160), 48, std::max(1.5f, scale * 2));
+      list_->AddCircle(im(centre), radius, IM_COL32(255, 255, 255, 160), 48,
+                       std::max(1.5f, scale * 2));
     }
     // The knob follows the pad's value; y is flipped for the top-down ImGui space.
-    const Vec2 knob = centre + Vec2(joystick->horizontal, -joystick->vertical) * (rect.size() * 0.5f);
+    const Vec2 knob =
+        centre + Vec2(joystick->horizontal, -joystick->vertical) * (rect.size() * 0.5f);
     list_->AddCircleFilled(im(knob), radius * 0.42f, IM_COL32(255, 255, 255, 200), 32);
   }
 }
@@ -250,10 +257,11 @@ void UiPainter::paintOpenDropdown() {
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     const ImVec2 a = im(top({rows[i].min.x, rows[i].max.y}));
     const ImVec2 b = im(top({rows[i].max.x, rows[i].min.y}));
-    list_->AddRectFilled(a, b, colorOf(i == dropdown->value() ? Color{0.8f, 0.87f, 1, 1} : kWidgetFill));
+    list_->AddRectFilled(a, b,
+                         colorOf(i == dropdown->value() ? Color{0.8f, 0.87f, 1, 1} : kWidgetFill));
     list_->AddRect(a, b, colorOf(kWidgetEdge));
-    drawText(*list_, fonts_.forSize(pixels), pixels, dropdown->options[i], {a.x + pixels * 0.5f, a.y},
-             {b.x, b.y}, 3, colorOf(kWidgetText));
+    drawText(*list_, fonts_.forSize(pixels), pixels, dropdown->options[i],
+             {a.x + pixels * 0.5f, a.y}, {b.x, b.y}, 3, colorOf(kWidgetText));
   }
 }
 

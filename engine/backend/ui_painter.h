@@ -21,7 +21,8 @@ class Text;
 // laid-out rectangles scaled from the canvas's reference resolution to the screen.
 class UiPainter {
  public:
-  UiPainter(const ImGuiFonts& fonts, UiTextureCache& textures) : fonts_(fonts), textures_(textures) {}
+  UiPainter(const ImGuiFonts& fonts, UiTextureCache& textures)
+      : fonts_(fonts), textures_(textures) {}
 
   // screenSize in ImGui units (the window size); `router` shows held widgets pressed and
   // an open dropdown's list, and may be null.

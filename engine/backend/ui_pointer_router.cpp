@@ -113,10 +113,11 @@ void UiPointerRouter::release(GameObject& widget, Vec2, bool inside) {
     ui.pointerUp(widget);
     if (inside) clicks_.push_back(Ref<GameObject>(&widget));
     if (recorder_) recorder_->widget({{inside ? "click" : "pointerUp", widget.path()}});
-  } else if (Toggle* toggle = usable<Toggle>(widget)) {
+  } else if (usable<Toggle>(widget)) {
+    // Flipped when the queue acts, so two taps in one frame flip it back.
     if (!inside) return;
-    ui.setToggle(widget, !toggle->isOn());
-    if (recorder_) recorder_->widget({{"toggle", widget.path()}, {"value", !toggle->isOn()}});
+    ui.click(widget);
+    if (recorder_) recorder_->widget({{"click", widget.path()}});
   } else if (usable<Dropdown>(widget)) {
     if (inside) openDropdown_.reset(&widget);
   } else if (Joystick* joystick = usable<Joystick>(widget)) {

@@ -18,7 +18,6 @@ class Joint : public Component {
   Vec3 axis{1, 0, 0};
   Vec3 connectedAnchor{0, 0, 0};
   bool autoConfigureConnectedAnchor = true;
-  float breakForce = 1e30f;
 
   ~Joint() override;
   void OnEnable() override;

@@ -36,6 +36,7 @@ struct ObjectTag {
 struct ColliderRecord {
   Collider* collider = nullptr;
   BodyRecord* owner = nullptr;             // the body whose shape it is part of, if any
+  BodyRecord* rider = nullptr;             // a trigger carried along by this body
   btCollisionObject* object = nullptr;     // its own object when not part of a body
   btCollisionShape* shape = nullptr;       // the built shape (a compound child or its own)
   btCollisionShape* inner = nullptr;       // scaled/offset wrappers keep the real shape here
@@ -62,6 +63,7 @@ struct BodyRecord {
   uint64_t writtenVersion = 0;            // pose version after our last write or read
   Vec3 preVelocity{0, 0, 0};
   bool shapeDirty = true;
+  bool posesDirty = false;
   bool inWorld = false;
   bool kinematicApplied = false;
   float massApplied = -1;
@@ -82,7 +84,7 @@ struct JointRecord {
   Vec3 anchorApplied{0, 0, 0};
   Vec3 connectedApplied{0, 0, 0};
   Vec3 axisApplied{0, 0, 0};
-  Vec3 comA{0, 0, 0}, comB{0, 0, 0};
+  bool configured = false;  // the connected anchor has been worked out
 };
 
 btVector3 toBt(const Vec3& v);
@@ -98,6 +100,13 @@ Collider* colliderOf(const btCollisionObject* object, int index);
 RigidBody* bodyOf(const btCollisionObject* object);
 // The Bullet world transform of a collider's shape.
 btTransform shapeTransform(const ColliderRecord& record);
+// Makes the joint's constraint when both bodies are in the world, and keeps its settings
+// current; drops it when a body it uses is gone.
+void syncJoint(JointRecord& record, btDiscreteDynamicsWorld& world, float dt);
+void dropJoint(JointRecord& record, btDiscreteDynamicsWorld& world);
+// The nearest hit along a ray, skipping one body (a wheel's own) when given.
+bool castRay(Engine& engine, const Vec3& origin, const Vec3& direction, float maxDistance,
+             int layerMask, bool hitTriggers, const RigidBody* ignore, RaycastHit& hit);
 // True when `mask` lets the collider through (layers and triggers).
 bool passes(const Collider& collider, int layerMask, bool hitTriggers);
 

@@ -15,6 +15,7 @@ class RigidBody;
 class Joint;
 class WheelCollider;
 class CharacterController;
+struct ColliderRecord;
 
 // One simulated world per engine. Each fixed step it reads moved transforms, runs exactly
 // one simulation step of dt (no substeps, so runs repeat exactly), writes the dynamic
@@ -54,6 +55,16 @@ class PhysicsWorld : public System {
   Impl& impl() { return *impl_; }
 
  private:
+  struct Pair;
+  void syncBodies(float dt);
+  void syncColliders();
+  void rebuildShapes();
+  void writeBack();
+  void deliverEvents();
+  void deliver(const Pair& pair, int call) const;
+  void deliverExit(const Pair& pair, const Collider* leaving) const;
+  void detachFromOwner(ColliderRecord& record);
+
   Engine& engine_;
   Vec3 gravity_{0, -9.81f, 0};
   std::array<uint32_t, 32> layerMasks_;

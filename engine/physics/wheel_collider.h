@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/physics/physics_types.h"
 
@@ -37,6 +39,8 @@ class WheelCollider : public Component {
 
  private:
   friend class PhysicsWorld;
+  // One step of every wheel, grouped by body, before the world steps.
+  static void simulate(const std::vector<WheelCollider*>& wheels, float dt, const Vec3& gravity);
   float rpm_ = 0;
   float spinDegrees_ = 0;
   float suspensionLength_ = 0;  // from the mount down to the wheel's centre

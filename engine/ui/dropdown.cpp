@@ -5,7 +5,8 @@ namespace ws {
 WS_REFLECT(Dropdown, t) {
   t.field("options", &Dropdown::options)
       .property("value", &Dropdown::value, &Dropdown::setValue)
-      .field("onValueChanged", &Dropdown::onValueChanged);
+      .field("onValueChanged", &Dropdown::onValueChanged)
+      .method("setValue", &Dropdown::setValue);
 }
 
 void Dropdown::setValue(int value) {

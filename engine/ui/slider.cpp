@@ -9,7 +9,8 @@ WS_REFLECT(Slider, t) {
       .property("maxValue", &Slider::maxValue, &Slider::setMaxValue)
       .property("wholeNumbers", &Slider::wholeNumbers, &Slider::setWholeNumbers)
       .property("value", &Slider::value, &Slider::setValue)
-      .field("onValueChanged", &Slider::onValueChanged);
+      .field("onValueChanged", &Slider::onValueChanged)
+      .method("setValue", &Slider::setValue);
 }
 
 float Slider::limited(float v) const {

@@ -4,7 +4,8 @@ namespace ws {
 
 WS_REFLECT(Toggle, t) {
   t.property("isOn", &Toggle::isOn, &Toggle::setIsOn)
-      .field("onValueChanged", &Toggle::onValueChanged);
+      .field("onValueChanged", &Toggle::onValueChanged)
+      .method("setIsOn", &Toggle::setIsOn);
 }
 
 void Toggle::setIsOn(bool on) {

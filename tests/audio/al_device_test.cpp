@@ -1,3 +1,5 @@
+#include "engine/backend/al_device.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,7 +8,6 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
-#include "engine/backend/al_device.h"
 #include "engine/core/engine.h"
 
 namespace ws {
@@ -48,7 +49,9 @@ TEST(AlDevice, HoldsTheSameStateAsTheSilentDevice) {
   auto script = [](Run& run, bool real) {
     run.engine.log().setEcho(false);
     std::string reason;
-    if (real) EXPECT_TRUE(installAudioDevice(run.engine, reason)) << reason;
+    if (real) {
+      EXPECT_TRUE(installAudioDevice(run.engine, reason)) << reason;
+    }
     GameObject* camera = run.engine.createObject("Main Camera");
     camera->addComponent<AudioListener>();
     camera->transform().setPosition(Vec3(0, 1, -5));

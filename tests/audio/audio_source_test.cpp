@@ -1,8 +1,11 @@
+#include "engine/audio/audio_source.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "audio_test_util.h"
 #include "engine/audio/audio_listener.h"
-#include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/silent_audio_device.h"
 #include "engine/core/engine.h"
@@ -124,6 +127,10 @@ TEST_F(AudioSourceTest, StateReachesTheDevice) {
   frames(1);
   EXPECT_EQ(mainVoice().state, VoiceState::Playing);
   EXPECT_FLOAT_EQ(mainVoice().gain, 1);
+
+  source->setVolume(std::nanf(""));  // a speed ratio over a zero top speed
+  frames(1);
+  EXPECT_FLOAT_EQ(mainVoice().gain, 0);
 }
 
 TEST_F(AudioSourceTest, ListenerPoseReachesTheDevice) {

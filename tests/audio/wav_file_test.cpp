@@ -47,15 +47,27 @@ TEST(WavFile, ReadsEveryPcmLayout) {
     int channels, frequency;
     std::vector<int16_t> samples;
   } cases[] = {
-      {"8-bit mono is unsigned", riff({chunk("fmt ", fmtBody(1, 1, 11025, 8)), chunk("data", {0, 128, 255})}),
-       1, 11025, {-32768, 0, 32512}},
-      {"16-bit stereo", riff({chunk("fmt ", fmtBody(1, 2, 48000, 16)), chunk("data", {1, 0, 0xFF, 0xFF})}),
-       2, 48000, {1, -1}},
+      {"8-bit mono is unsigned",
+       riff({chunk("fmt ", fmtBody(1, 1, 11025, 8)), chunk("data", {0, 128, 255})}),
+       1,
+       11025,
+       {-32768, 0, 32512}},
+      {"16-bit stereo",
+       riff({chunk("fmt ", fmtBody(1, 2, 48000, 16)), chunk("data", {1, 0, 0xFF, 0xFF})}),
+       2,
+       48000,
+       {1, -1}},
       {"odd-sized chunk before data is padded",
-       riff({chunk("fmt ", fmtBody(1, 1, 22050, 16)), chunk("LIST", {1, 2, 3}), chunk("data", {0x34, 0x12})}),
-       1, 22050, {0x1234}},
+       riff({chunk("fmt ", fmtBody(1, 1, 22050, 16)), chunk("LIST", {1, 2, 3}),
+             chunk("data", {0x34, 0x12})}),
+       1,
+       22050,
+       {0x1234}},
       {"extensible PCM, torn last frame dropped",
-       riff({chunk("fmt ", extensible), chunk("data", {2, 0, 3, 0, 9})}), 2, 8000, {2, 3}},
+       riff({chunk("fmt ", extensible), chunk("data", {2, 0, 3, 0, 9})}),
+       2,
+       8000,
+       {2, 3}},
   };
   for (const Case& c : cases) {
     PcmData pcm;
@@ -90,17 +102,24 @@ TEST(WavFile, MalformedFilesGiveAClearErrorNamingTheFile) {
     const char* reason;
   } cases[] = {
       {"empty", {}, "too short"},
-      {"cut inside the samples", {good.begin(), good.end() - 51}, "truncated: the 'data' chunk at byte 36"},
-      {"cut inside the fmt chunk", {good.begin(), good.begin() + 30}, "truncated: the 'fmt ' chunk"},
+      {"cut inside the samples",
+       {good.begin(), good.end() - 51},
+       "truncated: the 'data' chunk at byte 36"},
+      {"cut inside the fmt chunk",
+       {good.begin(), good.begin() + 30},
+       "truncated: the 'fmt ' chunk"},
       {"data size beyond the file", hugeData, "truncated"},
       {"not RIFF", {'O', 'g', 'g', 'S', 0, 0, 0, 0, 0, 0, 0, 0}, "not a RIFF/WAVE file"},
       {"no data chunk", riff({chunk("fmt ", fmtBody(1, 1, 8000, 16))}), "no 'data' chunk"},
       {"no fmt chunk", riff({chunk("data", {0, 0})}), "no 'fmt ' chunk"},
       {"float samples", riff({chunk("fmt ", fmtBody(3, 1, 8000, 32)), chunk("data", {0, 0, 0, 0})}),
        "not integer PCM"},
-      {"24-bit", riff({chunk("fmt ", fmtBody(1, 1, 8000, 24)), chunk("data", {0, 0, 0})}), "24 bits"},
-      {"six channels", riff({chunk("fmt ", fmtBody(1, 6, 8000, 16)), chunk("data", {})}), "6 channels"},
-      {"rate zero", riff({chunk("fmt ", fmtBody(1, 1, 0, 16)), chunk("data", {})}), "sample rate 0"},
+      {"24-bit", riff({chunk("fmt ", fmtBody(1, 1, 8000, 24)), chunk("data", {0, 0, 0})}),
+       "24 bits"},
+      {"six channels", riff({chunk("fmt ", fmtBody(1, 6, 8000, 16)), chunk("data", {})}),
+       "6 channels"},
+      {"rate zero", riff({chunk("fmt ", fmtBody(1, 1, 0, 16)), chunk("data", {})}),
+       "sample rate 0"},
   };
   const std::string path = testing::TempDir() + "bad_clip.wav";
   for (const Case& c : cases) {

@@ -1,7 +1,12 @@
-# Runs one scenario and checks its exit status and, when PATTERN is given, its output.
-execute_process(COMMAND ${PROGRAM} --headless --scenario ${SCENARIO}
+# Runs one scenario and checks its exit status (EXIT, a number or alternatives "0|1") and,
+# when PATTERN is given, its output. OUT, when given, is the result file.
+set(out_args "")
+if(OUT)
+  set(out_args --out ${OUT})
+endif()
+execute_process(COMMAND ${PROGRAM} --headless --scenario ${SCENARIO} ${out_args}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT status STREQUAL "${EXIT}")
+if(NOT status MATCHES "^(${EXIT})$")
   message(FATAL_ERROR "${SCENARIO}: exit status ${status}, wanted ${EXIT}\n${out}\n${err}")
 endif()
 if(PATTERN AND NOT "${out}\n${err}" MATCHES "${PATTERN}")

@@ -14,15 +14,18 @@ WS_REFLECT(ParkFirstRun, t) {
 void ParkFirstRun::Awake() {
   Prefs& prefs = engine().require<Prefs>();
   if (prefs.getInt("FirstRun") == 3) return;
-  prefs.setInt("TruckLevelNum", 1);
-  prefs.setInt("Coins", startingCoins);
-  prefs.setInt("LevelXP", 1);
-  prefs.setInt("TruckColor0", 0);
-  prefs.setInt("TruckColor1", 1);
+  // Only keys the store lacks: a store with progress but no marker keeps its progress.
+  const auto initial = [&](const std::string& key, int value) {
+    if (!prefs.hasKey(key)) prefs.setInt(key, value);
+  };
+  initial("TruckLevelNum", 1);
+  initial("Coins", startingCoins);
+  initial("LevelXP", 1);
+  initial("TruckColor0", 0);
+  initial("TruckColor1", 1);
   for (int truck = 0; truck < trucks; ++truck)
-    for (const char* kind : {"Exhaust", "Guard", "Horn"})
-      prefs.setInt(std::to_string(truck) + kind + "0", 3);
-  prefs.setInt("AmbientSound", 3);
+    for (const char* kind : {"Exhaust", "Guard", "Horn"}) initial(std::to_string(truck) + kind + "0", 3);
+  initial("AmbientSound", 3);
   prefs.setInt("FirstRun", 3);
   prefs.save();
 }

@@ -27,13 +27,6 @@ WS_REFLECT(ParkLevelManager, t) {
       .method("NextLevel", &ParkLevelManager::NextLevel);
 }
 
-void ParkLevelManager::Start() {
-  levelTime = 0.0f;
-  collisions = 0;
-  finished = false;
-  failed = false;
-}
-
 void ParkLevelManager::Update() {
   if (finished || failed) return;
   levelTime += engine().time().deltaTime;

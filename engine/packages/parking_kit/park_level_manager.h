@@ -33,7 +33,6 @@ class ParkLevelManager : public Component {
   bool finished = false;
   bool failed = false;
 
-  void Start() override;
   void Update() override;
 
   void FinishLevel();

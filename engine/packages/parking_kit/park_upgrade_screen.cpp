@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/prefs/prefs.h"
+#include "engine/ui/text.h"
 
 namespace ws {
 
@@ -10,9 +11,29 @@ WS_REFLECT(ParkUpgradeScreen, t) {
       .field("enginePrices", &ParkUpgradeScreen::enginePrices)
       .field("speedPrices", &ParkUpgradeScreen::speedPrices)
       .field("brakePrices", &ParkUpgradeScreen::brakePrices)
+      .field("engineText", &ParkUpgradeScreen::engineText)
+      .field("speedText", &ParkUpgradeScreen::speedText)
+      .field("brakeText", &ParkUpgradeScreen::brakeText)
+      .field("moneyText", &ParkUpgradeScreen::moneyText)
+      .method("Refresh", &ParkUpgradeScreen::Refresh)
       .method("BuyEngine", &ParkUpgradeScreen::BuyEngine)
       .method("BuySpeed", &ParkUpgradeScreen::BuySpeed)
       .method("BuyBrake", &ParkUpgradeScreen::BuyBrake);
+}
+
+void ParkUpgradeScreen::Start() { Refresh(); }
+
+void ParkUpgradeScreen::Refresh() {
+  Prefs& prefs = engine().require<Prefs>();
+  const std::string truck = std::to_string(prefs.getInt("TruckID"));
+  const auto show = [&](const Ref<Text>& text, const char* word) {
+    if (text)
+      text->text = std::to_string(prefs.getInt(word + truck)) + " / " + std::to_string(maxLevel);
+  };
+  show(engineText, "Engine");
+  show(speedText, "Speed");
+  show(brakeText, "Brake");
+  if (moneyText) moneyText->text = std::to_string(prefs.getInt("Coins")) + " $";
 }
 
 void ParkUpgradeScreen::BuyEngine() { buy("Engine", enginePrices); }
@@ -34,6 +55,7 @@ void ParkUpgradeScreen::buy(const char* word, const std::vector<int>& prices) {
   if (coins < prices[level]) return;  // not enough money: refused
   prefs.setInt("Coins", coins - prices[level]);
   prefs.setInt(key, level + 1);
+  Refresh();
 }
 
 }  // namespace ws

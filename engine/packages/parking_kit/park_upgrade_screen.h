@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 
 namespace ws {
 
 class Prefs;
+class Text;
 
 // The parking kit's upgrade screen: sells engine, speed and brake steps of the selected
 // truck for "Coins".
@@ -17,6 +19,14 @@ class ParkUpgradeScreen : public Component {
   std::vector<int> enginePrices{200, 400, 800};
   std::vector<int> speedPrices{200, 400, 800};
   std::vector<int> brakePrices{150, 300, 600};
+  // Show the selected truck's levels and the money, where set.
+  Ref<Text> engineText;
+  Ref<Text> speedText;
+  Ref<Text> brakeText;
+  Ref<Text> moneyText;
+
+  void Start() override;
+  void Refresh();
 
   void BuyEngine();
   void BuySpeed();

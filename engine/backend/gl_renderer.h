@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/render_backend.h"
+
+namespace ws {
+
+class Engine;
+
+// The OpenGL 3.3 core renderer behind the render walk. It needs a current GL context: the
+// headless EGL one or a window's.
+//
+// Per frame in window mode: setOutput(width, height, fbo) (0 is a window's own framebuffer),
+// then engine.runFrame(dt); the frame's render step draws every camera into that output.
+// render(engine, ...) instead renders the scene at once, outside the frame loop (screenshots).
+// Screen cameras are drawn only while an output is set; cameras with a target texture are
+// always drawn, so mirrors and other render textures stay up to date headless too.
+class GlRenderer : public RenderBackend {
+ public:
+  GlRenderer();
+  ~GlRenderer() override;
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  // Compiles the shaders and makes the built-in meshes. False, with a reason, on failure.
+  bool init(std::string& error);
+  // Becomes the backend of the engine's RenderSystem; detach undoes it, and so does the
+  // destructor unless the engine is going away first (forgetEngine).
+  void attach(Engine& engine);
+  void detach();
+  void forgetEngine();
+
+  void setOutput(int width, int height, unsigned targetFbo);
+  void clearOutput();
+  void render(Engine& engine, int width, int height, unsigned targetFbo);
+
+  // Renders the scene now into the renderer's own offscreen target and reads it back.
+  bool renderToPixels(Engine& engine, int width, int height, std::vector<uint8_t>& rgba);
+
+  // RGBA8 pixels, rows from the top, of a framebuffer (0 the window's) or a render texture.
+  static bool readPixels(int width, int height, unsigned fbo, std::vector<uint8_t>& rgba);
+  bool readTexture(const RenderTexture& texture, std::vector<uint8_t>& rgba);
+
+  void beginCamera(const CameraView& view) override;
+  void drawMesh(const MeshDraw& draw) override;
+  void drawTerrain(const TerrainDraw& draw) override;
+  void drawLines(const LineDraw& draw) override;
+  void drawParticles(const ParticleDraw& draw) override;
+  void endCamera() override;
+  void present() override;
+  void uploadTexture(const Texture& texture) override;
+  void releaseTexture(const Texture& texture) override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace ws

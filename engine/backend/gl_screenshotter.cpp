@@ -1,0 +1,32 @@
+#include "engine/backend/gl_screenshotter.h"
+
+#include <stb/stb_image_write.h>
+
+#include <vector>
+
+#include "engine/backend/gl_renderer.h"
+#include "engine/core/engine.h"
+
+namespace ws {
+
+bool GlScreenshotter::capture(const std::string& pngPath, int width, int height,
+                              std::string& error) {
+  constexpr int kMaxSize = 8192;
+  if (width < 1 || height < 1 || width > kMaxSize || height > kMaxSize) {
+    error = "screenshot '" + pngPath + "': size " + std::to_string(width) + " x " +
+            std::to_string(height) + " is outside 1.." + std::to_string(kMaxSize);
+    return false;
+  }
+  std::vector<uint8_t> rgba;
+  if (!renderer_.renderToPixels(engine_, width, height, rgba)) {
+    error = "screenshot '" + pngPath + "': the picture could not be rendered or read back";
+    return false;
+  }
+  if (!stbi_write_png(pngPath.c_str(), width, height, 4, rgba.data(), width * 4)) {
+    error = "screenshot '" + pngPath + "': the file could not be written";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace ws

@@ -1,0 +1,193 @@
+#include "engine/backend/inspector_field_editor.h"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <cstdint>
+
+#include "engine/core/engine.h"
+
+namespace ws {
+namespace {
+
+// References typed in the inspector are found the way a scene file's are.
+class EngineRefs final : public RefResolver {
+ public:
+  explicit EngineRefs(Engine& engine) : engine_(engine) {}
+  GameObject* resolveObject(std::string_view path) override { return engine_.findPath(path); }
+  std::shared_ptr<Asset> resolveAsset(std::string_view name) override {
+    auto it = engine_.scene().assets.find(std::string(name));
+    return it == engine_.scene().assets.end() ? nullptr : it->second;
+  }
+
+ private:
+  Engine& engine_;
+};
+
+// A JSON value as controls; true when the user changed it.
+bool editJson(const char* label, Json& value) {
+  if (value.is_boolean()) {
+    bool b = value.get<bool>();
+    if (!ImGui::Checkbox(label, &b)) return false;
+    value = b;
+    return true;
+  }
+  if (value.is_number_integer()) {
+    int i = value.get<int>();
+    if (!ImGui::DragInt(label, &i)) return false;
+    value = i;
+    return true;
+  }
+  if (value.is_number()) {
+    float f = value.get<float>();
+    if (!ImGui::DragFloat(label, &f, 0.05f, 0, 0, "%.4g")) return false;
+    value = f;
+    return true;
+  }
+  if (value.is_string()) {
+    std::string s = value.get<std::string>();
+    if (!ImGui::InputText(label, &s, ImGuiInputTextFlags_EnterReturnsTrue)) return false;
+    value = s;
+    return true;
+  }
+  if (value.is_null()) {
+    ImGui::TextDisabled("%s: none", label);
+    return false;
+  }
+  bool changed = false;
+  if (ImGui::TreeNode(label)) {
+    if (value.is_array()) {
+      for (std::size_t i = 0; i < value.size(); ++i) {
+        ImGui::PushID(static_cast<int>(i));
+        changed |= editJson(("[" + std::to_string(i) + "]").c_str(), value[i]);
+        ImGui::PopID();
+      }
+    } else {
+      for (auto& [key, item] : value.items()) changed |= editJson(key.c_str(), item);
+    }
+    ImGui::TreePop();
+  }
+  return changed;
+}
+
+bool editFloats(const char* label, Json& value, int count) {
+  float v[4] = {};
+  for (int i = 0; i < count && i < static_cast<int>(value.size()); ++i)
+    v[i] = value[i].get<float>();
+  const bool changed = count == 2   ? ImGui::DragFloat2(label, v, 0.05f, 0, 0, "%.4g")
+                       : count == 3 ? ImGui::DragFloat3(label, v, 0.05f, 0, 0, "%.4g")
+                                    : ImGui::DragFloat4(label, v, 0.05f, 0, 0, "%.4g");
+  if (!changed) return false;
+  value = Json::array();
+  for (int i = 0; i < count; ++i) value.push_back(v[i]);
+  return true;
+}
+
+}  // namespace
+
+void InspectorFieldEditor::edit(Object& owner, const FieldInfo& field) {
+  const void* self = static_cast<const Object*>(&owner);
+  Json value;
+  try {
+    value = field.get(self);
+  } catch (const std::exception& e) {
+    ImGui::TextColored(ImVec4(1, 0.4f, 0.4f, 1), "%s: %s", field.name.c_str(), e.what());
+    return;
+  }
+  const std::string key = std::to_string(owner.instanceId()) + "." + field.name;
+  const char* label = field.name.c_str();
+  Json next = value;
+  bool changed = false;
+  if (field.readOnly) ImGui::BeginDisabled();
+  try {
+    switch (field.kind) {
+      case FieldKind::Vector2:
+        changed = editFloats(label, next, 2);
+        break;
+      case FieldKind::Vector3:
+        changed = editFloats(label, next, 3);
+        break;
+      case FieldKind::Vector4:
+        changed = editFloats(label, next, 4);
+        break;
+      case FieldKind::Quaternion: {
+        // Shown and edited as Euler angles, which the field also reads.
+        const Vec3 e = toEuler(makeQuat(next[0].get<float>(), next[1].get<float>(),
+                                        next[2].get<float>(), next[3].get<float>()));
+        next = Json::array({e.x, e.y, e.z});
+        changed = editFloats(label, next, 3);
+        break;
+      }
+      case FieldKind::Color: {
+        float c[4] = {next[0].get<float>(), next[1].get<float>(), next[2].get<float>(),
+                      next[3].get<float>()};
+        changed = ImGui::ColorEdit4(label, c, ImGuiColorEditFlags_Float);
+        if (changed) next = Json::array({c[0], c[1], c[2], c[3]});
+        break;
+      }
+      case FieldKind::Key: {
+        int current =
+            static_cast<int>(keyFromName(next.get<std::string>()).value_or(KeyCode::None));
+        changed = ImGui::Combo(
+            label, &current,
+            [](void*, int i, const char** out) {
+              static std::string name;
+              name = std::string(keyName(static_cast<KeyCode>(i)));
+              *out = name.c_str();
+              return true;
+            },
+            nullptr, static_cast<int>(KeyCode::Count));
+        if (changed) next = std::string(keyName(static_cast<KeyCode>(current)));
+        break;
+      }
+      case FieldKind::ObjectRef:
+      case FieldKind::ComponentRef:
+      case FieldKind::AssetRef: {
+        // Shown as the path a scene would write; a new path takes effect on Enter.
+        std::string text = next.is_string() ? next.get<std::string>() : std::string();
+        if (ImGui::InputTextWithHint(label, "none", &text, ImGuiInputTextFlags_EnterReturnsTrue)) {
+          changed = true;
+          if (text.empty()) {
+            next = nullptr;
+          } else if (field.kind == FieldKind::AssetRef) {
+            next = {{"asset", text}};
+          } else {
+            const auto hash = text.find('#');
+            next = {{"ref", text.substr(0, hash)}};
+            if (field.kind == FieldKind::ComponentRef) {
+              const std::string type =
+                  hash == std::string::npos ? field.typeName() : text.substr(hash + 1);
+              next["component"] = type;
+            }
+          }
+        }
+        break;
+      }
+      case FieldKind::Event:
+        ImGui::TextDisabled("%s: %d call(s)", label, field.size ? field.size(self) : 0);
+        break;
+      default:
+        changed = editJson(label, next);
+        break;
+    }
+  } catch (const std::exception& e) {
+    // A value of an unexpected shape is shown, never allowed to take the game down.
+    changed = false;
+    ImGui::TextColored(ImVec4(1, 0.4f, 0.4f, 1), "%s: %s", label, e.what());
+  }
+  if (field.readOnly) ImGui::EndDisabled();
+
+  if (changed && !field.readOnly) {
+    EngineRefs refs(engine_);
+    try {
+      field.set(static_cast<Object*>(&owner), next, &refs);
+      if (errorKey_ == key) errorKey_.clear();
+    } catch (const std::exception& e) {
+      errorKey_ = key;
+      error_ = e.what();
+    }
+  }
+  if (errorKey_ == key) ImGui::TextColored(ImVec4(1, 0.4f, 0.4f, 1), "%s", error_.c_str());
+}
+
+}  // namespace ws

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+namespace ws {
+
+class Engine;
+class Object;
+struct FieldInfo;
+
+// One reflected field as an ImGui control, read and written as JSON through the field's
+// own get and set, so the inspector edits exactly what a scene or scenario would.
+class InspectorFieldEditor {
+ public:
+  explicit InspectorFieldEditor(Engine& engine) : engine_(engine) {}
+  // Draws the field of `owner`; a value the field refuses shows its reason under it.
+  void edit(Object& owner, const FieldInfo& field);
+
+ private:
+  Engine& engine_;
+  std::string errorKey_;  // the field whose last edit failed
+  std::string error_;
+};
+
+}  // namespace ws

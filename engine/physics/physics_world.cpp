@@ -1,0 +1,841 @@
+#include "engine/physics/physics_world.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "engine/core/engine.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/physics_internal.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/render/terrain.h"
+
+namespace ws {
+
+// ---- conversions --------------------------------------------------------------------------
+
+btVector3 toBt(const Vec3& v) { return btVector3(v.x, v.y, v.z); }
+Vec3 fromBt(const btVector3& v) { return Vec3(v.x(), v.y(), v.z()); }
+btQuaternion toBt(const Quat& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+Quat fromBt(const btQuaternion& q) { return makeQuat(q.x(), q.y(), q.z(), q.w()); }
+btTransform toBt(const Vec3& p, const Quat& q) { return btTransform(toBt(q), toBt(p)); }
+
+namespace {
+
+// A contact counts as touching within this gap; Bullet keeps points a little longer.
+constexpr float kTouchGap = 0.01f;
+
+bool movable(const ObjectTag* tag) {
+  if (tag->body) return true;
+  const ColliderRecord* c = tag->collider;
+  return c && (c->owner || c->rider || c->standalone);
+}
+
+const BodyRecord* ownerOf(const ObjectTag* tag) {
+  if (tag->body) return tag->body;
+  if (!tag->collider) return nullptr;
+  return tag->collider->owner ? tag->collider->owner : tag->collider->rider;
+}
+
+// Layers, and two rules: something must move, and parts of one body never meet.
+struct LayerFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+        !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+      return false;
+    const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+    const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+    const auto* t0 = static_cast<const ObjectTag*>(o0->getUserPointer());
+    const auto* t1 = static_cast<const ObjectTag*>(o1->getUserPointer());
+    if (!t0 || !t1) return true;
+    if (!movable(t0) && !movable(t1)) return false;
+    const BodyRecord* b0 = ownerOf(t0);
+    return !b0 || b0 != ownerOf(t1);
+  }
+};
+
+using PairKey = std::pair<int, int>;
+
+float volumeOf(const ColliderRecord& r) {
+  const Vec3& s = r.scale;
+  switch (r.desc.kind) {
+    case ShapeDesc::Kind::Box:
+      return 8 * r.desc.halfExtents.x * r.desc.halfExtents.y * r.desc.halfExtents.z *
+             std::abs(s.x * s.y * s.z);
+    case ShapeDesc::Kind::Sphere:
+      return 4.18879f * std::pow(r.desc.radius * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)}), 3.0f);
+    default: {
+      btVector3 lo, hi;
+      r.shape->getAabb(btTransform::getIdentity(), lo, hi);
+      const btVector3 d = hi - lo;
+      return std::max(d.x() * d.y() * d.z(), 1e-6f);
+    }
+  }
+}
+
+}  // namespace
+
+struct PhysicsWorld::Pair {
+  Ref<Collider> a, b;  // a has the lower instance id
+  bool trigger = false;
+  std::vector<ContactPoint> contacts;  // as seen from a
+};
+
+struct PhysicsWorld::Impl {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  LayerFilter filter;
+  // By instance id, so every pass runs in the same order run after run.
+  std::map<int, BodyRecord*> bodies;
+  std::map<int, ColliderRecord*> colliders;
+  std::map<int, JointRecord*> joints;
+  std::map<int, WheelCollider*> wheels;
+  std::map<PairKey, Pair> touching;
+
+  Impl() {
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+    world.getSolverInfo().m_numIterations = 20;
+  }
+};
+
+// ---- helpers shared with the module -------------------------------------------------------
+
+PhysicsWorld& physicsOf(Engine& engine) { return engine.require<PhysicsWorld>(); }
+btDiscreteDynamicsWorld* nativeWorld(Engine& engine) { return &physicsOf(engine).impl().world; }
+
+Collider* colliderOf(const btCollisionObject* object, int index) {
+  const auto* tag = object ? static_cast<const ObjectTag*>(object->getUserPointer()) : nullptr;
+  if (!tag) return nullptr;
+  if (tag->collider) return tag->collider->collider;
+  if (tag->body && index >= 0 && index < static_cast<int>(tag->body->children.size()))
+    return tag->body->children[index]->collider;
+  return nullptr;
+}
+
+RigidBody* bodyOf(const btCollisionObject* object) {
+  const auto* tag = object ? static_cast<const ObjectTag*>(object->getUserPointer()) : nullptr;
+  if (!tag) return nullptr;
+  const BodyRecord* b = ownerOf(tag);
+  return b ? b->body : nullptr;
+}
+
+btTransform shapeTransform(const ColliderRecord& r) {
+  if (r.owner && r.owner->rigid) {
+    const btTransform child = toBt(r.localPosition - r.owner->com, r.localRotation);
+    return r.owner->rigid->getWorldTransform() * child;
+  }
+  if (r.object) return r.object->getWorldTransform();
+  return toBt(r.localPosition, r.localRotation);
+}
+
+bool passes(const Collider& collider, int layerMask, bool hitTriggers) {
+  if (collider.isTrigger && !hitTriggers) return false;
+  return (layerMask >> (collider.gameObject().layer & 31)) & 1;
+}
+
+// ---- the world ----------------------------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
+  layerMasks_.fill(0xffffffffu);
+  setGravity(gravity_);
+}
+
+PhysicsWorld::~PhysicsWorld() { sceneUnloading(); }
+
+void PhysicsWorld::setGravity(const Vec3& g) {
+  gravity_ = g;
+  impl_->world.setGravity(toBt(g));
+}
+
+void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
+  a &= 31;
+  b &= 31;
+  if (collide) {
+    layerMasks_[a] |= 1u << b;
+    layerMasks_[b] |= 1u << a;
+  } else {
+    layerMasks_[a] &= ~(1u << b);
+    layerMasks_[b] &= ~(1u << a);
+  }
+  // Existing objects take the new masks on their next pose sync.
+  for (auto& [id, b2] : impl_->bodies) b2->layer = -1;
+  for (auto& [id, c] : impl_->colliders) c->layer = -1;
+}
+
+bool PhysicsWorld::layersCollide(int a, int b) const { return (layerMasks_[a & 31] >> (b & 31)) & 1; }
+
+namespace {
+
+btCollisionShape* buildShape(ColliderRecord& r) {
+  const ShapeDesc& d = r.desc;
+  const Vec3 s = glm::abs(r.scale);
+  switch (d.kind) {
+    case ShapeDesc::Kind::Box:
+      return new btBoxShape(toBt(glm::max(d.halfExtents * s, Vec3(1e-3f))));
+    case ShapeDesc::Kind::Sphere:
+      return new btSphereShape(std::max(d.radius * std::max({s.x, s.y, s.z}), 1e-3f));
+    case ShapeDesc::Kind::Capsule: {
+      const int a = d.axis;
+      const float across = a == 0 ? std::max(s.y, s.z) : a == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
+      const float radius = std::max(d.radius * across, 1e-3f);
+      const float length = std::max(d.height * s[a] - 2 * radius, 0.0f);
+      if (a == 0) return new btCapsuleShapeX(radius, length);
+      if (a == 2) return new btCapsuleShapeZ(radius, length);
+      return new btCapsuleShape(radius, length);
+    }
+    case ShapeDesc::Kind::Hull: {
+      auto* hull = new btConvexHullShape();
+      if (d.points)
+        for (const Vec3& p : *d.points) hull->addPoint(toBt((p + d.center) * r.scale), false);
+      hull->recalcLocalAabb();
+      hull->setMargin(0.01f);
+      return hull;
+    }
+    case ShapeDesc::Kind::Heightfield: {
+      const Terrain& t = *d.terrain;
+      const int n = std::max(2, t.heightmapResolution);
+      r.heights.assign(static_cast<std::size_t>(n) * n, 0.0f);
+      for (int z = 0; z < n; ++z)
+        for (int x = 0; x < n; ++x) r.heights[static_cast<std::size_t>(z) * n + x] = t.sample(x, z) * t.size.y;
+      auto* field = new btHeightfieldTerrainShape(n, n, r.heights.data(), 1.0f, 0.0f,
+                                                  std::max(t.size.y, 1e-3f), 1, PHY_FLOAT, false);
+      field->setLocalScaling(btVector3(t.size.x / (n - 1), 1.0f, t.size.z / (n - 1)));
+      return field;
+    }
+    case ShapeDesc::Kind::None:
+      break;
+  }
+  return nullptr;
+}
+
+// Where a collider's shape sits in the world: hull points carry their centre already, and a
+// heightfield is centred on its box by Bullet.
+void worldPose(const Collider& c, const ShapeDesc& d, Vec3& position, Quat& rotation) {
+  const Transform& t = c.transform();
+  if (d.kind == ShapeDesc::Kind::Heightfield) {
+    const Terrain& terrain = *d.terrain;
+    position = terrain.transform().position() + terrain.size * 0.5f;
+    rotation = identityQuat();
+    return;
+  }
+  position = t.transformPoint(d.kind == ShapeDesc::Kind::Hull ? Vec3(0) : d.center);
+  rotation = t.rotation();
+}
+
+bool near(const Vec3& a, const Vec3& b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec3(1e-5f))); }
+bool near(const Quat& a, const Quat& b) { return std::abs(std::abs(glm::dot(a, b)) - 1.0f) < 1e-7f; }
+
+}  // namespace
+
+// ---- bodies -------------------------------------------------------------------------------
+
+void PhysicsWorld::add(RigidBody& body) {
+  if (body.record_) return;
+  auto* r = new BodyRecord;
+  r->body = &body;
+  r->tag.body = r;
+  r->empty = new btEmptyShape();
+  const Transform& t = body.transform();
+  auto* motion = new btDefaultMotionState(toBt(t.position(), t.rotation()));
+  btRigidBody::btRigidBodyConstructionInfo info(std::max(body.mass, 1e-7f), motion, r->empty,
+                                                btVector3(1, 1, 1));
+  r->rigid = new btRigidBody(info);
+  r->rigid->setUserPointer(&r->tag);
+  r->rigid->setSleepingThresholds(0.1f, 0.1f);
+  body.record_ = r;
+  impl_->bodies[body.instanceId()] = r;
+  // Colliders already in the world join the new body at the next sync.
+  for (auto& [id, c] : impl_->colliders) c->poseVersion = 0;
+}
+
+void PhysicsWorld::remove(RigidBody& body) {
+  BodyRecord* r = body.record_;
+  if (!r) return;
+  body.velocity_ = fromBt(r->rigid->getLinearVelocity());
+  body.angularVelocity_ = fromBt(r->rigid->getAngularVelocity());
+  for (auto& [id, j] : impl_->joints)
+    if (j->a == r->rigid || j->b == r->rigid) dropJoint(*j, impl_->world);
+  // Its colliders stay; they become static, or join a body above, at the next sync.
+  if (r->inWorld) impl_->world.removeRigidBody(r->rigid);
+  for (auto& [id, c] : impl_->colliders)
+    if (c->owner == r || c->rider == r) {
+      c->owner = nullptr;
+      c->rider = nullptr;
+      c->poseVersion = 0;
+    }
+  r->children.clear();
+  delete r->rigid->getMotionState();
+  delete r->rigid;
+  delete r->compound;
+  delete r->empty;
+  impl_->bodies.erase(body.instanceId());
+  body.record_ = nullptr;
+  delete r;
+}
+
+// ---- colliders ----------------------------------------------------------------------------
+
+void PhysicsWorld::add(Collider& collider) {
+  if (collider.record_) return;
+  auto* r = new ColliderRecord;
+  r->collider = &collider;
+  r->tag.collider = r;
+  r->standalone = dynamic_cast<CharacterController*>(&collider) != nullptr;
+  collider.record_ = r;
+  impl_->colliders[collider.instanceId()] = r;
+}
+
+namespace {
+
+void dropObject(btDiscreteDynamicsWorld& world, ColliderRecord& r) {
+  if (!r.object) return;
+  world.removeCollisionObject(r.object);
+  delete r.object;
+  r.object = nullptr;
+}
+
+void dropShape(ColliderRecord& r) {
+  delete r.shape;
+  r.shape = nullptr;
+}
+
+}  // namespace
+
+void PhysicsWorld::detachFromOwner(ColliderRecord& r) {
+  if (!r.owner) return;
+  BodyRecord& owner = *r.owner;
+  r.owner = nullptr;
+  r.childIndex = -1;
+  auto& kids = owner.children;
+  const auto it = std::remove(kids.begin(), kids.end(), &r);
+  if (it == kids.end()) return;  // a trigger riding on the body, not part of its shape
+  kids.erase(it, kids.end());
+  owner.shapeDirty = true;
+  // The compound still points at this shape: the body goes without one until rebuilt.
+  owner.rigid->setCollisionShape(owner.empty);
+  if (owner.inWorld)
+    impl_->world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
+        owner.rigid->getBroadphaseHandle(), &impl_->dispatcher);
+}
+
+void PhysicsWorld::remove(Collider& collider) {
+  ColliderRecord* r = collider.record_;
+  if (!r) return;
+  detachFromOwner(*r);
+  dropObject(impl_->world, *r);
+  impl_->colliders.erase(collider.instanceId());
+  collider.record_ = nullptr;
+  dropShape(*r);
+  delete r;
+
+  // Every touch ends with an exit, also when one side goes away mid-touch.
+  std::vector<Pair> ended;
+  const int id = collider.instanceId();
+  for (auto it = impl_->touching.begin(); it != impl_->touching.end();) {
+    if (it->first.first == id || it->first.second == id) {
+      ended.push_back(std::move(it->second));
+      it = impl_->touching.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (const Pair& p : ended) deliverExit(p, &collider);
+}
+
+// ---- joints and wheels --------------------------------------------------------------------
+
+void PhysicsWorld::add(Joint& joint) {
+  if (joint.record_) return;
+  auto* r = new JointRecord;
+  r->joint = &joint;
+  joint.record_ = r;
+  impl_->joints[joint.instanceId()] = r;
+}
+
+void PhysicsWorld::remove(Joint& joint) {
+  JointRecord* r = joint.record_;
+  if (!r) return;
+  dropJoint(*r, impl_->world);
+  impl_->joints.erase(joint.instanceId());
+  joint.record_ = nullptr;
+  delete r;
+}
+
+void PhysicsWorld::add(WheelCollider& wheel) { impl_->wheels[wheel.instanceId()] = &wheel; }
+void PhysicsWorld::remove(WheelCollider& wheel) { impl_->wheels.erase(wheel.instanceId()); }
+
+// ---- unloading ----------------------------------------------------------------------------
+
+void PhysicsWorld::sceneUnloading() {
+  if (!impl_) return;
+  // No exits on unload: every object is going.
+  impl_->touching.clear();
+  for (auto& [id, j] : impl_->joints) {
+    dropJoint(*j, impl_->world);
+    j->joint->record_ = nullptr;
+    delete j;
+  }
+  impl_->joints.clear();
+  for (auto& [id, c] : impl_->colliders) {
+    dropObject(impl_->world, *c);
+    c->collider->record_ = nullptr;
+  }
+  std::vector<RigidBody*> bodies;
+  for (auto& [id, b] : impl_->bodies) bodies.push_back(b->body);
+  for (RigidBody* b : bodies) remove(*b);
+  for (auto& [id, c] : impl_->colliders) {
+    dropShape(*c);
+    delete c;
+  }
+  impl_->colliders.clear();
+  impl_->wheels.clear();
+}
+
+// ---- one step -----------------------------------------------------------------------------
+
+void PhysicsWorld::fixedStep(float dt) {
+  syncBodies(dt);
+  syncColliders();
+  rebuildShapes();
+  for (auto& [id, j] : impl_->joints) syncJoint(*j, impl_->world, dt);
+  {
+    std::vector<WheelCollider*> wheels;
+    for (auto& [id, w] : impl_->wheels) wheels.push_back(w);
+    WheelCollider::simulate(wheels, dt, gravity_);
+  }
+  for (auto& [id, b] : impl_->bodies) b->preVelocity = fromBt(b->rigid->getLinearVelocity());
+
+  const auto start = std::chrono::steady_clock::now();
+  impl_->world.stepSimulation(dt, 0, dt);
+  lastSimulationSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  writeBack();
+  deliverEvents();
+}
+
+void PhysicsWorld::syncBodies(float dt) {
+  for (auto& [id, r] : impl_->bodies) {
+    RigidBody& body = *r->body;
+    btRigidBody& rb = *r->rigid;
+    const int layer = body.gameObject().layer & 31;
+    const bool kinematic = body.isKinematic;
+    if (!r->inWorld || kinematic != r->kinematicApplied || layer != r->layer) {
+      if (r->inWorld) impl_->world.removeRigidBody(&rb);
+      int flags = rb.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+      if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+      rb.setCollisionFlags(flags);
+      rb.setActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+      r->kinematicApplied = kinematic;
+      r->massApplied = -1;
+      r->layer = layer;
+      impl_->world.addRigidBody(&rb, static_cast<int>(1u << layer), static_cast<int>(layerMasks_[layer]));
+      if (!r->inWorld) {
+        rb.setLinearVelocity(toBt(body.velocity_));
+        rb.setAngularVelocity(toBt(body.angularVelocity_));
+        r->writtenVersion = 0;
+      }
+      r->inWorld = true;
+      r->shapeDirty = true;
+    }
+    if (body.useGravity != r->gravityApplied) {
+      r->gravityApplied = body.useGravity;
+      rb.setFlags(body.useGravity ? rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
+                                  : rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+      rb.setGravity(body.useGravity ? toBt(gravity_) : btVector3(0, 0, 0));
+    } else if (body.useGravity && !kinematic) {
+      rb.setGravity(toBt(gravity_));
+    }
+    if (body.constraints != r->constraintsApplied) {
+      r->constraintsApplied = body.constraints;
+      const int c = body.constraints;
+      rb.setLinearFactor(btVector3(c & freeze::PositionX ? 0 : 1, c & freeze::PositionY ? 0 : 1,
+                                   c & freeze::PositionZ ? 0 : 1));
+      rb.setAngularFactor(btVector3(c & freeze::RotationX ? 0 : 1, c & freeze::RotationY ? 0 : 1,
+                                    c & freeze::RotationZ ? 0 : 1));
+      rb.setLinearVelocity(rb.getLinearVelocity() * rb.getLinearFactor());
+      rb.setAngularVelocity(rb.getAngularVelocity() * rb.getAngularFactor());
+      rb.activate(true);
+    }
+    // Our drag shrinks speed by drag x speed per second; Bullet's damping is per second too.
+    auto damping = [dt](float drag) {
+      return drag <= 0 ? 0.0f : 1.0f - std::pow(1.0f + drag * dt, -1.0f / dt);
+    };
+    rb.setDamping(std::clamp(damping(body.drag), 0.0f, 1.0f), std::clamp(damping(body.angularDrag), 0.0f, 1.0f));
+
+    // Poses: a kinematic body follows its transform; a moved dynamic body is teleported.
+    const Transform& t = body.transform();
+    if (kinematic) {
+      Vec3 p = t.position();
+      Quat q = t.rotation();
+      if (r->hasMoveTarget) {
+        p = r->movePosition;
+        q = r->moveRotation;
+      }
+      const btTransform pose = toBt(p + rotate(q, r->com), q);
+      rb.getMotionState()->setWorldTransform(pose);
+      if (t.poseVersion() != r->writtenVersion && !r->hasMoveTarget) {
+        // Moved by code: no sweep, and no velocity from the jump.
+      }
+    } else if (t.poseVersion() != r->writtenVersion) {
+      const Quat q = t.rotation();
+      rb.setWorldTransform(toBt(t.position() + rotate(q, r->com), q));
+      rb.setInterpolationWorldTransform(rb.getWorldTransform());
+      rb.getMotionState()->setWorldTransform(rb.getWorldTransform());
+      rb.activate(true);
+      if (r->writtenVersion != 0) impl_->world.updateSingleAabb(&rb);
+    }
+  }
+}
+
+void PhysicsWorld::syncColliders() {
+  for (auto& [id, r] : impl_->colliders) {
+    Collider& c = *r->collider;
+    // The body whose shape this is: the nearest one above that is in the world.
+    BodyRecord* owner = nullptr;
+    if (!r->standalone && !c.isTrigger)
+      for (GameObject* o = &c.gameObject(); o && !owner; o = o->parent())
+        for (RigidBody* b : o->getComponents<RigidBody>())
+          if (b->record_) {
+            owner = b->record_;
+            break;
+          }
+    // Triggers on a body move with it but keep an object of their own.
+    BodyRecord* triggerBody = nullptr;
+    if (c.isTrigger && !r->standalone)
+      if (RigidBody* b = c.attachedRigidbody()) triggerBody = b->record_;
+
+    ShapeDesc desc = c.shape();
+    const Vec3 scale = c.transform().lossyScale();
+    const bool reshaped = !r->shape || !desc.sameShape(r->desc) || !near(scale, r->scale);
+    const bool moved = r->poseVersion != c.transform().poseVersion();
+    const int layer = c.gameObject().layer & 31;
+    const bool trigger = c.isTrigger;
+    const bool rehomed = owner != r->owner || triggerBody != r->rider || (!owner && !r->object) || trigger != r->trigger ||
+                         layer != r->layer;
+    if (!reshaped && !moved && !rehomed) continue;
+
+    if (rehomed || reshaped) {
+      detachFromOwner(*r);
+      dropObject(impl_->world, *r);
+    }
+    if (reshaped) {
+      dropShape(*r);
+      r->desc = desc;
+      r->scale = scale;
+      r->shape = desc.kind == ShapeDesc::Kind::None ? nullptr : buildShape(*r);
+    }
+    r->trigger = trigger;
+    r->layer = layer;
+    r->poseVersion = c.transform().poseVersion();
+    if (!r->shape) continue;
+
+    Vec3 p;
+    Quat q;
+    worldPose(c, r->desc, p, q);
+    if (owner) {
+      const Transform& bt = owner->body->transform();
+      const Quat inv = glm::inverse(bt.rotation());
+      const Vec3 lp = rotate(inv, p - bt.position());
+      const Quat lq = glm::normalize(inv * q);
+      if (rehomed || reshaped) {
+        r->owner = owner;
+        owner->children.push_back(r);
+        owner->shapeDirty = true;
+      } else if (!near(lp, r->localPosition) || !near(lq, r->localRotation)) {
+        owner->posesDirty = true;
+      }
+      r->localPosition = lp;
+      r->localRotation = lq;
+      continue;
+    }
+    r->localPosition = p;
+    r->localRotation = q;
+    r->rider = triggerBody;
+    if (!r->object) {
+      r->object = new btCollisionObject();
+      r->object->setCollisionShape(r->shape);
+      r->object->setUserPointer(&r->tag);
+      int flags = 0;
+      if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+      if (r->standalone || triggerBody || trigger) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+      else flags |= btCollisionObject::CF_STATIC_OBJECT;
+      r->object->setCollisionFlags(flags);
+      if (flags & btCollisionObject::CF_KINEMATIC_OBJECT) r->object->setActivationState(DISABLE_DEACTIVATION);
+      r->object->setWorldTransform(toBt(p, q));
+      impl_->world.addCollisionObject(r->object, static_cast<int>(1u << layer), static_cast<int>(layerMasks_[layer]));
+    } else {
+      r->object->setWorldTransform(toBt(p, q));
+      impl_->world.updateSingleAabb(r->object);
+    }
+  }
+}
+
+void PhysicsWorld::rebuildShapes() {
+  for (auto& [id, r] : impl_->bodies) {
+    if (r->posesDirty && !r->shapeDirty && r->compound) {
+      // Parts moved on the body: move the children, keep the contacts.
+      for (ColliderRecord* c : r->children)
+        r->compound->updateChildTransform(c->childIndex, toBt(c->localPosition - r->com, c->localRotation), false);
+      r->compound->recalculateLocalAabb();
+      if (r->inWorld) impl_->world.updateSingleAabb(r->rigid);
+    }
+    r->posesDirty = false;
+    if (!r->shapeDirty) continue;
+    r->shapeDirty = false;
+    btRigidBody& rb = *r->rigid;
+    RigidBody& body = *r->body;
+    std::sort(r->children.begin(), r->children.end(), [](const ColliderRecord* a, const ColliderRecord* b) {
+      return a->collider->instanceId() < b->collider->instanceId();
+    });
+    // The centre of mass follows the colliders' volumes unless the body was told one.
+    const Vec3 oldCom = r->com;
+    if (body.centerOfMassSet_) {
+      r->com = body.centerOfMass_;
+    } else {
+      Vec3 sum(0);
+      float volume = 0;
+      for (ColliderRecord* c : r->children) {
+        const float v = volumeOf(*c);
+        sum += c->localPosition * v;
+        volume += v;
+      }
+      r->com = volume > 0 ? sum / volume : Vec3(0);
+      body.centerOfMass_ = r->com;
+    }
+    btCompoundShape* old = r->compound;
+    r->compound = nullptr;
+    if (!r->children.empty()) {
+      r->compound = new btCompoundShape(true, static_cast<int>(r->children.size()));
+      for (std::size_t i = 0; i < r->children.size(); ++i) {
+        ColliderRecord* c = r->children[i];
+        c->childIndex = static_cast<int>(i);
+        r->compound->addChildShape(toBt(c->localPosition - r->com, c->localRotation), c->shape);
+      }
+    }
+    rb.setCollisionShape(r->compound ? static_cast<btCollisionShape*>(r->compound) : r->empty);
+    // Keep the object where it is while its centre of mass moves.
+    if (!near(oldCom, r->com)) {
+      const Transform& t = body.transform();
+      const Quat q = t.rotation();
+      rb.setWorldTransform(toBt(t.position() + rotate(q, r->com), q));
+      rb.getMotionState()->setWorldTransform(rb.getWorldTransform());
+      for (auto& [jid, j] : impl_->joints)
+        if (j->a == &rb || j->b == &rb) dropJoint(*j, impl_->world);
+    }
+    r->massApplied = -1;
+    if (r->inWorld) {
+      impl_->world.removeRigidBody(&rb);
+      impl_->world.addRigidBody(&rb, static_cast<int>(1u << r->layer), static_cast<int>(layerMasks_[r->layer]));
+    }
+    delete old;
+  }
+  for (auto& [id, r] : impl_->bodies) {
+    RigidBody& body = *r->body;
+    const float mass = r->kinematicApplied ? 0.0f : std::max(body.mass, 1e-7f);
+    if (mass == r->massApplied) continue;
+    r->massApplied = mass;
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0) {
+      if (r->compound) {
+        r->compound->calculateLocalInertia(mass, inertia);
+      } else {
+        const float i = 0.4f * mass * 0.25f;  // a ball half a unit across
+        inertia.setValue(i, i, i);
+      }
+    }
+    const btVector3 lf = r->rigid->getLinearFactor(), af = r->rigid->getAngularFactor();
+    r->rigid->setMassProps(mass, inertia);
+    r->rigid->setLinearFactor(lf);
+    r->rigid->setAngularFactor(af);
+    r->rigid->updateInertiaTensor();
+    if (!r->kinematicApplied) r->rigid->setGravity(r->gravityApplied ? toBt(gravity_) : btVector3(0, 0, 0));
+  }
+}
+
+void PhysicsWorld::writeBack() {
+  // Parents first, so a child body put back in place is not dragged by its parent's write.
+  std::vector<BodyRecord*> order;
+  for (auto& [id, r] : impl_->bodies) order.push_back(r);
+  auto depth = [](const BodyRecord* r) {
+    int d = 0;
+    for (const GameObject* o = r->body->gameObject().parent(); o; o = o->parent()) ++d;
+    return d;
+  };
+  std::stable_sort(order.begin(), order.end(),
+                   [&](const BodyRecord* a, const BodyRecord* b) { return depth(a) < depth(b); });
+  std::vector<const GameObject*> written;
+  auto underWritten = [&](const GameObject& o) {
+    for (const GameObject* p = o.parent(); p; p = p->parent())
+      if (std::find(written.begin(), written.end(), p) != written.end()) return true;
+    return false;
+  };
+  for (BodyRecord* r : order) {
+    btRigidBody& rb = *r->rigid;
+    Transform& t = r->body->transform();
+    if (r->kinematicApplied) {
+      if (r->hasMoveTarget) {
+        t.setPositionAndRotation(r->movePosition, r->moveRotation);
+        r->hasMoveTarget = false;
+      }
+      continue;
+    }
+    if (!rb.isActive() && !underWritten(r->body->gameObject())) continue;
+    const btTransform& w = rb.getWorldTransform();
+    const Quat q = fromBt(w.getRotation());
+    t.setPositionAndRotation(fromBt(w.getOrigin()) - rotate(q, r->com), q);
+    written.push_back(&r->body->gameObject());
+  }
+  for (BodyRecord* r : order) r->writtenVersion = r->body->transform().poseVersion();
+}
+
+// ---- events -------------------------------------------------------------------------------
+
+namespace {
+
+// The components that hear about a collider: its object's, then its body's object's.
+std::vector<Ref<Component>> listeners(Collider& c) {
+  std::vector<Ref<Component>> out;
+  GameObject& own = c.gameObject();
+  for (const auto& comp : own.components())
+    if (!comp->destroyed()) out.emplace_back(comp.get());
+  if (RigidBody* body = c.attachedRigidbody(); body && &body->gameObject() != &own)
+    for (const auto& comp : body->gameObject().components())
+      if (!comp->destroyed()) out.emplace_back(comp.get());
+  return out;
+}
+
+enum class Call { Enter, Stay, Exit };
+
+void callTrigger(Collider& self, Collider& other, Call call) {
+  for (Ref<Component>& r : listeners(self)) {
+    Component* comp = r.get();
+    if (!comp) continue;
+    if (call == Call::Enter) comp->OnTriggerEnter(other);
+    else if (call == Call::Stay) comp->OnTriggerStay(other);
+    else comp->OnTriggerExit(other);
+  }
+}
+
+Collision collisionFor(Collider& other, const std::vector<ContactPoint>& contacts, float sign,
+                       const Vec3& relativeVelocity) {
+  Collision c;
+  c.collider = &other;
+  c.rigidbody = other.attachedRigidbody();
+  c.gameObject = &other.gameObject();
+  c.contacts = contacts;
+  for (ContactPoint& p : c.contacts) p.normal *= sign;
+  c.relativeVelocity = relativeVelocity;
+  return c;
+}
+
+void callCollision(Collider& self, const Collision& collision, Call call) {
+  for (Ref<Component>& r : listeners(self)) {
+    Component* comp = r.get();
+    if (!comp) continue;
+    if (call == Call::Enter) comp->OnCollisionEnter(collision);
+    else comp->OnCollisionExit(collision);
+  }
+}
+
+Vec3 preVelocityOf(Collider& c) {
+  RigidBody* b = c.attachedRigidbody();
+  return b && b->record() ? b->record()->preVelocity : Vec3(0);
+}
+
+}  // namespace
+
+void PhysicsWorld::deliver(const Pair& p, int call) const {
+  Collider* a = p.a.get();
+  Collider* b = p.b.get();
+  if (!a || !b) return;
+  const Call kind = static_cast<Call>(call);
+  if (p.trigger) {
+    callTrigger(*a, *b, kind);
+    if (p.b.get() && p.a.get()) callTrigger(*b, *a, kind);
+    return;
+  }
+  if (kind == Call::Stay) return;
+  const Vec3 va = preVelocityOf(*a), vb = preVelocityOf(*b);
+  callCollision(*a, collisionFor(*b, p.contacts, 1.0f, vb - va), kind);
+  if (p.b.get() && p.a.get()) callCollision(*b, collisionFor(*a, p.contacts, -1.0f, va - vb), kind);
+}
+
+void PhysicsWorld::deliverExit(const Pair& p, const Collider* leaving) const {
+  Collider* first = p.a.get();
+  Collider* second = p.b.get();
+  if (!first || !second) return;
+  // The survivor always hears; the leaving side only when its collider was switched off
+  // and its object stays active.
+  auto hears = [&](const Collider& c) {
+    if (c.gameObject().destroyed()) return false;
+    return &c != leaving || (!c.enabled() && c.gameObject().activeInHierarchy());
+  };
+  if (p.trigger) {
+    if (hears(*first)) callTrigger(*first, *second, Call::Exit);
+    if (hears(*second)) callTrigger(*second, *first, Call::Exit);
+    return;
+  }
+  if (hears(*first)) callCollision(*first, collisionFor(*second, {}, 1.0f, Vec3(0)), Call::Exit);
+  if (hears(*second)) callCollision(*second, collisionFor(*first, {}, -1.0f, Vec3(0)), Call::Exit);
+}
+
+void PhysicsWorld::deliverEvents() {
+  std::map<PairKey, Pair> now;
+  btCollisionDispatcher& d = impl_->dispatcher;
+  for (int i = 0; i < d.getNumManifolds(); ++i) {
+    const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
+    for (int k = 0; k < m->getNumContacts(); ++k) {
+      const btManifoldPoint& pt = m->getContactPoint(k);
+      if (pt.getDistance() > kTouchGap) continue;
+      Collider* c0 = colliderOf(m->getBody0(), pt.m_index0);
+      Collider* c1 = colliderOf(m->getBody1(), pt.m_index1);
+      if (!c0 || !c1 || c0 == c1) continue;
+      const bool trigger = c0->isTrigger || c1->isTrigger;
+      // A walker meets triggers only; its pushes are not collisions.
+      if (!trigger && (dynamic_cast<CharacterController*>(c0) || dynamic_cast<CharacterController*>(c1))) continue;
+      const bool swap = c0->instanceId() > c1->instanceId();
+      const PairKey key = swap ? PairKey(c1->instanceId(), c0->instanceId()) : PairKey(c0->instanceId(), c1->instanceId());
+      Pair& p = now[key];
+      if (!p.a) {
+        p.a = swap ? c1 : c0;
+        p.b = swap ? c0 : c1;
+        p.trigger = trigger;
+      }
+      // Bullet's normal points from body 1 towards body 0.
+      ContactPoint cp;
+      cp.point = fromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+      cp.normal = fromBt(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
+      cp.separation = pt.getDistance();
+      p.contacts.push_back(cp);
+    }
+  }
+  std::vector<std::pair<PairKey, int>> calls;
+  for (auto& [key, p] : now) calls.emplace_back(key, impl_->touching.count(key) ? int(Call::Stay) : int(Call::Enter));
+  std::vector<Pair> exits;
+  for (auto& [key, p] : impl_->touching)
+    if (!now.count(key)) exits.push_back(p);
+  impl_->touching = now;
+
+  // Calls may add or remove colliders; each is checked against the live touching set.
+  for (int pass : {int(Call::Enter), int(Call::Stay)})
+    for (auto& [key, call] : calls) {
+      if (call != pass) continue;
+      auto it = impl_->touching.find(key);
+      if (it == impl_->touching.end()) continue;
+      const Pair p = it->second;
+      deliver(p, call);
+    }
+  for (const Pair& p : exits) deliverExit(p, nullptr);
+}
+
+}  // namespace ws

@@ -1,0 +1,258 @@
+#include "engine/physics/wheel_collider.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_internal.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+
+namespace ws {
+
+WS_REFLECT(WheelCollider, t) {
+  t.field("mass", &WheelCollider::mass)
+      .field("radius", &WheelCollider::radius)
+      .field("suspensionDistance", &WheelCollider::suspensionDistance)
+      .field("suspensionSpring", &WheelCollider::suspensionSpring)
+      .field("center", &WheelCollider::center)
+      .field("forwardFriction", &WheelCollider::forwardFriction)
+      .field("sidewaysFriction", &WheelCollider::sidewaysFriction)
+      .field("motorTorque", &WheelCollider::motorTorque)
+      .field("brakeTorque", &WheelCollider::brakeTorque)
+      .field("steerAngle", &WheelCollider::steerAngle)
+      .field("wheelDampingRate", &WheelCollider::wheelDampingRate)
+      .readOnly("rpm", &WheelCollider::rpm)
+      .readOnly("isGrounded", &WheelCollider::isGrounded)
+      .readOnly("sidewaysSlip", &WheelCollider::sidewaysSlip)
+      .readOnly("forwardSlip", &WheelCollider::forwardSlip);
+}
+
+WheelCollider::~WheelCollider() {
+  if (!registered_) return;
+  if (auto* world = engine().find<PhysicsWorld>()) world->remove(*this);
+}
+
+void WheelCollider::OnEnable() {
+  physicsOf(engine()).add(*this);
+  registered_ = true;
+}
+
+void WheelCollider::OnDisable() {
+  if (auto* world = engine().find<PhysicsWorld>()) world->remove(*this);
+  registered_ = false;
+  grounded_ = false;
+}
+
+RigidBody* WheelCollider::attachedRigidbody() const {
+  for (GameObject* o = &gameObject(); o; o = o->parent())
+    for (RigidBody* b : o->getComponents<RigidBody>())
+      if (b->enabled()) return b;
+  return nullptr;
+}
+
+void WheelCollider::GetWorldPose(Vec3& position, Quat& rotation) const {
+  const Transform& t = transform();
+  const Vec3 up = t.up();
+  const float length = registered_ ? suspensionLength_ : suspensionDistance;
+  position = t.transformPoint(center) - up * length;
+  rotation = glm::normalize(t.rotation() * angleAxis(steerAngle, Vec3(0, 1, 0)) *
+                            angleAxis(spinDegrees_, Vec3(1, 0, 0)));
+}
+
+bool WheelCollider::GetGroundHit(WheelHit& hit) const {
+  if (!grounded_) return false;
+  hit = hit_;
+  return true;
+}
+
+namespace {
+
+// One wheel's contact while the body's wheels are solved together.
+struct Contact {
+  WheelCollider* wheel = nullptr;
+  btVector3 point, up, fwd, side, arm;
+  float load = 0;          // suspension impulse this step
+  float drive = 0;         // drive impulse given
+  float driveWanted = 0;
+  float brakeLimit = 0, lateralLimit = 0;
+  float kLong = 1, kLat = 1;  // inverse effective masses along the tyre's axes
+  float longImpulse = 0, latImpulse = 0;
+  btRigidBody* ground = nullptr;
+};
+
+float inverseMassAlong(const btRigidBody& rb, const btVector3& arm, const btVector3& dir) {
+  const btVector3 ang = rb.getInvInertiaTensorWorld() * arm.cross(dir);
+  return rb.getInvMass() + dir.dot(ang.cross(arm));
+}
+
+float grip(const WheelFrictionCurve& c) { return std::max(c.stiffness * c.extremumValue, 0.0f); }
+
+constexpr int kIterations = 10;
+constexpr float kBumpStop = 10.0f;  // a bottomed-out suspension is this much stiffer
+
+}  // namespace
+
+void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt, const Vec3& gravity) {
+  if (dt <= 0) return;
+  // Wheels of one body are solved together so that they share its weight fairly.
+  std::map<int, std::vector<WheelCollider*>> byBody;
+  for (WheelCollider* w : wheels) {
+    RigidBody* body = w->attachedRigidbody();
+    if (!body || !body->record() || !body->record()->inWorld) {
+      w->grounded_ = false;
+      w->suspensionLength_ = w->suspensionDistance;
+      continue;
+    }
+    byBody[body->instanceId()].push_back(w);
+  }
+  for (auto& [id, group] : byBody) {
+    RigidBody& body = *group.front()->attachedRigidbody();
+    BodyRecord& br = *body.record();
+    btRigidBody& rb = *br.rigid;
+    Engine& engine = body.engine();
+    const int mask = physicsOf(engine).layerMaskOf(body.gameObject().layer);
+    const bool pushes = !br.kinematicApplied && (body.constraints & freeze::All) != freeze::All;
+    bool driven = false;
+    for (WheelCollider* w : group) driven = driven || w->motorTorque != 0;
+    if (pushes && driven) rb.activate(true);
+    const bool awake = pushes && rb.isActive();
+
+    // The body's motion at the end of this step if nothing but gravity and forces acted.
+    btVector3 v = rb.getLinearVelocity(), w = rb.getAngularVelocity();
+    if (awake) {
+      v += (toBt(body.useGravity ? gravity : Vec3(0)) + rb.getTotalForce() * rb.getInvMass()) * dt * rb.getLinearFactor();
+      w += rb.getInvInertiaTensorWorld() * rb.getTotalTorque() * dt * rb.getAngularFactor();
+    }
+    const btVector3 com = rb.getCenterOfMassPosition();
+    auto pointVelocity = [&](const btVector3& arm) { return v + w.cross(arm); };
+    auto push = [&](const btVector3& impulse, const btVector3& arm) {
+      v += impulse * rb.getInvMass() * rb.getLinearFactor();
+      w += rb.getInvInertiaTensorWorld() * arm.cross(impulse) * rb.getAngularFactor();
+    };
+
+    std::vector<Contact> contacts;
+    for (WheelCollider* wheel : group) {
+      const Transform& t = wheel->transform();
+      const Vec3 up = t.up();
+      const Vec3 mount = t.transformPoint(wheel->center);
+      const float travel = std::max(wheel->suspensionDistance, 0.0f);
+      const float radius = std::max(wheel->radius, 1e-3f);
+      RaycastHit hit;
+      const bool grounded = castRay(engine, mount, -up, travel + radius, mask, false, &body, hit);
+      wheel->grounded_ = grounded;
+      const float inertia = std::max(0.5f * wheel->mass * radius * radius, 1e-3f);
+      if (!grounded) {
+        // In the air the wheel spins up under its motor and slows under its brake.
+        wheel->suspensionLength_ = travel;
+        float omega = wheel->rpm_ * 2 * 3.14159265f / 60.0f;
+        omega += wheel->motorTorque / inertia * dt;
+        const float slow = (std::abs(wheel->brakeTorque) + wheel->wheelDampingRate) / inertia * dt;
+        omega = std::abs(omega) <= slow ? 0.0f : omega - slow * sign(omega);
+        wheel->rpm_ = omega * 60.0f / (2 * 3.14159265f);
+        wheel->spinDegrees_ = wrapAngle360(wheel->spinDegrees_ + omega * dt * kRadToDeg);
+        wheel->hit_ = WheelHit{};
+        wheel->lastCompression_ = 0;
+        continue;
+      }
+      const float length = std::clamp(hit.distance - radius, 0.0f, travel);
+      const float compression = travel - length;
+      const float overshoot = std::max(radius - hit.distance, 0.0f);
+      wheel->suspensionLength_ = length;
+
+      Contact c;
+      c.wheel = wheel;
+      c.point = toBt(hit.point);
+      c.arm = c.point - com;
+      c.up = toBt(up);
+      RigidBody* groundBody = hit.rigidbody.get();
+      c.ground = groundBody && groundBody->record() && !groundBody->record()->kinematicApplied ? groundBody->record()->rigid : nullptr;
+      btVector3 groundVelocity(0, 0, 0);
+      if (groundBody && groundBody->record())
+        groundVelocity = groundBody->record()->rigid->getVelocityInLocalPoint(c.point - groundBody->record()->rigid->getCenterOfMassPosition());
+
+      // Spring about its rest point, damper on the rate of compression; it only pushes.
+      const JointSpring& s = wheel->suspensionSpring;
+      const float rate = -(rb.getVelocityInLocalPoint(c.arm) - groundVelocity).dot(c.up);
+      float force = s.spring * (compression - std::clamp(s.targetPosition, 0.0f, 1.0f) * travel) + s.damper * rate;
+      force += s.spring * kBumpStop * overshoot;
+      force = std::max(force, 0.0f);
+      c.load = force * dt;
+
+      const Vec3 normal = hit.normal;
+      const Vec3 heading = rotate(t.rotation() * angleAxis(wheel->steerAngle, Vec3(0, 1, 0)), Vec3(0, 0, 1));
+      Vec3 fwd = heading - normal * glm::dot(heading, normal);
+      fwd = glm::length(fwd) > 1e-5f ? glm::normalize(fwd) : Vec3(0, 0, 1);
+      c.fwd = toBt(fwd);
+      c.side = toBt(glm::normalize(glm::cross(normal, fwd)));
+      c.kLong = std::max(inverseMassAlong(rb, c.arm, c.fwd), 1e-9f);
+      c.kLat = std::max(inverseMassAlong(rb, c.arm, c.side), 1e-9f);
+      const float longGrip = grip(wheel->forwardFriction) * c.load;
+      c.lateralLimit = grip(wheel->sidewaysFriction) * c.load;
+      c.brakeLimit = std::min(std::abs(wheel->brakeTorque) / radius * dt, longGrip);
+      c.driveWanted = wheel->motorTorque / radius * dt;
+      c.drive = std::clamp(c.driveWanted, -longGrip, longGrip);
+
+      WheelHit& h = wheel->hit_;
+      h = WheelHit{};
+      h.point = hit.point;
+      h.normal = normal;
+      h.forwardDir = fwd;
+      h.sidewaysDir = fromBt(c.side);
+      h.force = force;
+      h.collider = hit.collider;
+      wheel->lastCompression_ = compression;
+      contacts.push_back(c);
+    }
+
+    if (awake) {
+      for (Contact& c : contacts) {
+        push(c.up * c.load, c.arm);
+        push(c.fwd * c.drive, c.arm);
+      }
+      // Static friction as accumulated impulses: brakes hold the wheel's rolling line, the
+      // tyre holds the side line, each up to its limit. Solving against the end-of-step
+      // motion lets a braked vehicle stand on a slope without creeping.
+      for (int it = 0; it < kIterations; ++it)
+        for (Contact& c : contacts) {
+          const btVector3 rel = pointVelocity(c.arm);
+          const float wantLong = -rel.dot(c.fwd) / c.kLong;
+          const float nextLong = std::clamp(c.longImpulse + wantLong, -c.brakeLimit, c.brakeLimit);
+          push(c.fwd * (nextLong - c.longImpulse), c.arm);
+          c.longImpulse = nextLong;
+          const float wantLat = -pointVelocity(c.arm).dot(c.side) / c.kLat;
+          const float nextLat = std::clamp(c.latImpulse + wantLat, -c.lateralLimit, c.lateralLimit);
+          push(c.side * (nextLat - c.latImpulse), c.arm);
+          c.latImpulse = nextLat;
+        }
+      for (Contact& c : contacts) {
+        const btVector3 impulse = c.up * c.load + c.fwd * (c.drive + c.longImpulse) + c.side * c.latImpulse;
+        rb.applyImpulse(impulse, c.arm);
+        if (c.ground) {
+          c.ground->activate(true);
+          c.ground->applyImpulse(-impulse, c.point - c.ground->getCenterOfMassPosition());
+        }
+      }
+    }
+
+    // The tyre rolls with the ground; whatever the grip could not hold is slip.
+    for (Contact& c : contacts) {
+      WheelCollider& wheel = *c.wheel;
+      const btVector3 rel = awake ? pointVelocity(c.arm) : rb.getVelocityInLocalPoint(c.arm);
+      const float along = rel.dot(c.fwd);
+      const float across = rel.dot(c.side);
+      const float scale = std::max(std::abs(along), 1.0f);
+      const float omega = along / std::max(wheel.radius, 1e-3f);
+      wheel.rpm_ = omega * 60.0f / (2 * 3.14159265f);
+      wheel.spinDegrees_ = wrapAngle360(wheel.spinDegrees_ + omega * dt * kRadToDeg);
+      wheel.hit_.forwardSlip = (c.driveWanted - c.drive) * c.kLong / scale;
+      wheel.hit_.sidewaysSlip = across / scale;
+    }
+  }
+}
+
+}  // namespace ws

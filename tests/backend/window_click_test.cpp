@@ -1,0 +1,65 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/backend/backend.h"
+#include "engine/ui/ui_layout.h"
+#include "tests/backend/ui_fixture.h"
+
+namespace ws {
+namespace {
+
+// Presses and releases the left mouse button at a window point once the window is up,
+// through SDL's own event queue, as a player's click arrives.
+class ClickAt : public System {
+ public:
+  ClickAt(Engine& engine, Vec2 point) : engine_(engine), point_(point) {}
+  void beginFrame() override {
+    if (++frames_ == 3) push(SDL_MOUSEBUTTONDOWN);
+    if (frames_ == 6) push(SDL_MOUSEBUTTONUP);
+    if (frames_ > 120) engine_.quit();  // the click never came
+  }
+
+ private:
+  void push(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    e.button.windowID = window ? SDL_GetWindowID(window) : 0;
+    e.button.which = 0;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = static_cast<int>(point_.x);
+    e.button.y = static_cast<int>(point_.y);
+    SDL_PushEvent(&e);
+  }
+  Engine& engine_;
+  Vec2 point_;
+  int frames_ = 0;
+};
+
+TEST(WindowClick, DrawnButtonReceivesAClickAtItsRect) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    GTEST_SKIP() << "no display; run under xvfb-run to open the window";
+  test::UiFixture ui;
+  std::vector<std::string> events;
+  Button* button = ui.button("Go", {300, -100}, {200, 100}, events);
+  button->onClick.addListener([&ui](const Json&) { ui.engine.quit(); });
+
+  WindowOptions options;
+  options.width = 640;
+  options.height = 360;
+  // The button's centre in window pixels, rows from the top.
+  const UiRect rect = screenRectOf(button->gameObject(), Vec2(640, 360));
+  const Vec2 centre{rect.center().x, 360 - rect.center().y};
+  ui.engine.install(std::make_unique<ClickAt>(ui.engine, centre));
+
+  const int status = runWindow(ui.engine, options);
+  if (status != 0) GTEST_SKIP() << "the window could not open here";
+  EXPECT_EQ(events, (std::vector<std::string>{"down", "up", "click"}));
+}
+
+}  // namespace
+}  // namespace ws

@@ -1,0 +1,182 @@
+// Falling, resting, pushing, constraints and the compound shape of a body.
+#include <cmath>
+
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/constant_force.h"
+#include "engine/physics/mesh_collider.h"
+#include "tests/physics/physics_fixture.h"
+
+namespace ws::test {
+namespace {
+
+TEST_F(PhysicsTest, FreeFallFollowsHalfGTSquared) {
+  GameObject* b = ball("Ball", Vec3(0, 100, 0), 1);
+  run(1.0f);
+  const float t = 1.0f;
+  const float expected = 100 - 0.5f * 9.81f * t * t;
+  // One fixed step of semi-implicit integration leads by g*t*dt/2.
+  EXPECT_NEAR(b->transform().position().y, expected, 9.81f * t * kStep);
+  EXPECT_NEAR(b->getComponent<RigidBody>()->velocity().y, -9.81f * t, 0.05f);
+}
+
+struct RestCase {
+  const char* name;
+  int shape;  // 0 box 1 sphere 2 capsule 3 hull of a box
+  float restHeight;
+};
+
+class RestTest : public PhysicsTest, public ::testing::WithParamInterface<RestCase> {};
+
+TEST_P(RestTest, RestsOnTheGroundAtItsHalfHeight) {
+  ground();
+  GameObject* o = object("Thing", Vec3(0, 3, 0));
+  switch (GetParam().shape) {
+    case 0: o->addComponent<BoxCollider>()->size = Vec3(1, 2, 1); break;
+    case 1: o->addComponent<SphereCollider>()->radius = 0.75f; break;
+    case 2: o->addComponent<CapsuleCollider>()->height = 3; break;
+    case 3: o->transform().setLocalScale(Vec3(1, 0.5f, 1)), o->addComponent<MeshCollider>(); break;
+  }
+  o->addComponent<RigidBody>()->mass = 5;
+  run(3);
+  EXPECT_NEAR(o->transform().position().y, GetParam().restHeight, 0.03f);
+  EXPECT_NEAR(o->transform().position().x, 0, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RestTest,
+                         ::testing::Values(RestCase{"box", 0, 1.0f}, RestCase{"sphere", 1, 0.75f},
+                                           RestCase{"capsule", 2, 1.5f}, RestCase{"hull", 3, 0.25f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct HeldCase {
+  const char* name;
+  bool kinematic;
+  int constraints;
+};
+
+class HeldTest : public PhysicsTest, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(HeldTest, APushDoesNotMoveIt) {
+  GameObject* wall = box("Wall", Vec3(0, 5, 0), 10, Vec3(1, 3, 3));
+  auto* body = wall->getComponent<RigidBody>();
+  body->isKinematic = GetParam().kinematic;
+  body->constraints = GetParam().constraints;
+  body->useGravity = false;
+  GameObject* shot = ball("Shot", Vec3(-4, 5, 0), 50);
+  shot->getComponent<RigidBody>()->useGravity = false;
+  shot->getComponent<RigidBody>()->setVelocity(Vec3(10, 0, 0));
+  run(1);
+  EXPECT_NEAR(glm::length(wall->transform().position() - Vec3(0, 5, 0)), 0, 1e-4f);
+  EXPECT_LT(shot->transform().position().x, 0);  // it bounced off rather than went through
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, HeldTest,
+                         ::testing::Values(HeldCase{"kinematic", true, 0},
+                                           HeldCase{"frozen", false, freeze::All}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, FreezingOneAxisKeepsOnlyThatAxis) {
+  GameObject* b = ball("Ball", Vec3(0, 5, 0), 1);
+  auto* body = b->getComponent<RigidBody>();
+  body->constraints = freeze::PositionY;
+  body->setVelocity(Vec3(1, 0, 0));
+  run(1);
+  EXPECT_NEAR(b->transform().position().y, 5, 1e-4f);
+  EXPECT_NEAR(b->transform().position().x, 1, 0.03f);
+}
+
+TEST_F(PhysicsTest, KinematicBodyFollowsItsTransformAndPushesOthers) {
+  ground();
+  GameObject* pusher = box("Pusher", Vec3(-3, 0.5f, 0), 10);
+  pusher->getComponent<RigidBody>()->isKinematic = true;
+  GameObject* crate = box("Crate", Vec3(0, 0.5f, 0), 1);
+  for (int i = 0; i < 50; ++i) {
+    pusher->transform().setPosition(pusher->transform().position() + Vec3(0.04f, 0, 0));
+    engine.runFrame(kStep);
+  }
+  EXPECT_GT(crate->transform().position().x, 0.5f);
+}
+
+TEST_F(PhysicsTest, TransformMovedByCodeTeleportsADynamicBody) {
+  ground();
+  GameObject* b = box("Crate", Vec3(0, 0.5f, 0), 1);
+  run(0.5f);
+  b->transform().setPosition(Vec3(20, 5, 0));
+  engine.runFrame(kStep);
+  EXPECT_NEAR(b->transform().position().x, 20, 1e-3f);
+  EXPECT_LT(b->transform().position().y, 5);
+}
+
+TEST_F(PhysicsTest, ChildCollidersFormOneBodyAroundTheirCentreOfMass) {
+  ground();
+  GameObject* root = object("Dumbbell", Vec3(0, 2, 0));
+  for (float x : {-2.0f, 2.0f}) object(x < 0 ? "L" : "R", Vec3(x, 2, 0), root)->addComponent<SphereCollider>();
+  auto* body = root->addComponent<RigidBody>();
+  run(2);
+  EXPECT_NEAR(body->centerOfMass().x, 0, 1e-4f);
+  EXPECT_NEAR(root->transform().position().y, 0.5f, 0.03f);
+  EXPECT_NEAR(root->findChild("L")->transform().position().x, -2, 0.01f);
+}
+
+TEST_F(PhysicsTest, BodyAddedAndRemovedAtRunTime) {
+  ground();
+  GameObject* crate = box("Crate", Vec3(0, 3, 0), 0);  // a static collider first
+  run(0.5f);
+  EXPECT_NEAR(crate->transform().position().y, 3, 1e-5f);
+  auto* body = crate->addComponent<RigidBody>();
+  run(2);
+  EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.03f);
+  engine.destroyImmediate(body);
+  crate->transform().setPosition(Vec3(0, 4, 0));
+  run(0.5f);
+  EXPECT_NEAR(crate->transform().position().y, 4, 1e-5f);
+  // A ball dropped on it lands on its new place: it is still a collider.
+  GameObject* b = ball("Ball", Vec3(0, 7, 0), 1);
+  run(2);
+  EXPECT_NEAR(b->transform().position().y, 5, 0.05f);
+}
+
+TEST_F(PhysicsTest, ForceModesChangeVelocityByTheirRules) {
+  struct Case {
+    ForceMode mode;
+    float expected;  // speed after one step of a 2 kg body pushed by 10
+  } cases[] = {{ForceMode::Force, 10 / 2.0f * kStep},
+               {ForceMode::Acceleration, 10 * kStep},
+               {ForceMode::Impulse, 10 / 2.0f},
+               {ForceMode::VelocityChange, 10}};
+  for (const Case& c : cases) {
+    GameObject* b = ball("Ball", Vec3(0, 50, 0), 2);
+    auto* body = b->getComponent<RigidBody>();
+    body->useGravity = false;
+    engine.runFrame(kStep);
+    body->addForce(Vec3(10, 0, 0), c.mode);
+    engine.runFrame(kStep);
+    EXPECT_NEAR(body->velocity().x, c.expected, 1e-3f) << static_cast<int>(c.mode);
+    engine.destroyImmediate(b);
+  }
+}
+
+TEST_F(PhysicsTest, ConstantForceAndDragReachTerminalSpeed) {
+  GameObject* b = ball("Ball", Vec3(0, 50, 0), 2);
+  auto* body = b->getComponent<RigidBody>();
+  body->useGravity = false;
+  body->drag = 1;
+  b->addComponent<ConstantForce>()->force = Vec3(4, 0, 0);
+  run(10);
+  // Terminal speed where drag x speed balances force / mass.
+  EXPECT_NEAR(body->velocity().x, 4 / 2.0f / 1.0f, 0.05f);
+}
+
+TEST_F(PhysicsTest, BodiesFallAsleepAndWakeWhenPushed) {
+  ground();
+  GameObject* crate = box("Crate", Vec3(0, 0.5f, 0), 1);
+  auto* body = crate->getComponent<RigidBody>();
+  run(4);
+  EXPECT_TRUE(body->isSleeping());
+  body->addForce(Vec3(0, 5, 0), ForceMode::VelocityChange);
+  EXPECT_FALSE(body->isSleeping());
+  engine.runFrame(kStep);
+  EXPECT_GT(crate->transform().position().y, 0.55f);
+}
+
+}  // namespace
+}  // namespace ws::test

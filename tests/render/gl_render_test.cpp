@@ -1,0 +1,155 @@
+// Real pictures through the headless GL renderer (EGL without display, Mesa's software
+// rasteriser). Skipped, with the reason, where no EGL context can be made.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <stb/stb_image.h>
+
+#include "engine/backend/backend.h"
+#include "engine/backend/egl_context.h"
+#include "engine/backend/gl_renderer.h"
+#include "engine/render/light.h"
+#include "engine/render/screenshotter.h"
+#include "tests/render/render_fixture.h"
+
+namespace ws {
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+// One context and renderer for the whole program: making them is the slow part.
+struct Gpu {
+  EglContext context;
+  GlRenderer renderer;
+  std::string error;
+  bool ok = false;
+  static Gpu& get() {
+    static Gpu gpu;
+    return gpu;
+  }
+
+ private:
+  Gpu() { ok = context.create(error) && renderer.init(error); }
+};
+
+class GlRender : public ::testing::Test {
+ protected:
+  static constexpr int kW = 64, kH = 48;
+  Engine engine;
+  std::vector<uint8_t> pixels;
+
+  void SetUp() override {
+    engine.log().setEcho(false);
+    if (!Gpu::get().ok) GTEST_SKIP() << "no GL context: " << Gpu::get().error;
+    ASSERT_TRUE(Gpu::get().context.makeCurrent());  // another test may have made its own
+    Gpu::get().renderer.attach(engine);
+  }
+  void TearDown() override {
+    if (Gpu::get().ok) Gpu::get().renderer.detach();
+  }
+  void renderScene() { ASSERT_TRUE(Gpu::get().renderer.renderToPixels(engine, kW, kH, pixels)); }
+  Rgb at(int x, int y, const std::vector<uint8_t>& image, int width) const {
+    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
+    return {image[i], image[i + 1], image[i + 2]};
+  }
+  Rgb at(int x, int y) const { return at(x, y, pixels, kW); }
+  static bool isRed(Rgb c) { return c.r > 200 && c.g < 40 && c.b < 40; }
+  static bool isBlue(Rgb c) { return c.b > 200 && c.r < 40 && c.g < 40; }
+  static bool isGreen(Rgb c) { return c.g > 200 && c.r < 40 && c.b < 40; }
+};
+
+TEST_F(GlRender, RedBoxInFrontOfABlueClear) {
+  test::addCamera(engine, "Camera", {0, 0, -3});
+  test::addBox(engine, "Box", {0, 0, 0}, test::unlit({1, 0, 0, 1}));
+  renderScene();
+  EXPECT_TRUE(isRed(at(kW / 2, kH / 2)));
+  for (auto [x, y] : {std::pair{0, 0}, {kW - 1, 0}, {0, kH - 1}, {kW - 1, kH - 1}})
+    EXPECT_TRUE(isBlue(at(x, y))) << x << "," << y;
+}
+
+TEST_F(GlRender, CullingMaskHidesALayer) {
+  Camera* camera = test::addCamera(engine, "Camera", {0, 0, -3});
+  test::addBox(engine, "Box", {0, 0, 0}, test::unlit({1, 0, 0, 1}), 5);
+  camera->cullingMask = ~(1 << 5);
+  renderScene();
+  EXPECT_TRUE(isBlue(at(kW / 2, kH / 2)));
+}
+
+TEST_F(GlRender, RenderTextureReceivesARender) {
+  test::addCamera(engine, "Screen", {0, 0, -3});
+  Camera* offscreen = test::addCamera(engine, "Offscreen", {0, 10, -3}, {0, 1, 0, 1});
+  auto texture = std::make_shared<RenderTexture>(32, 32, 16);
+  offscreen->targetTexture = texture;
+  test::addBox(engine, "Far", {0, 10, 0}, test::unlit({1, 0, 0, 1}));
+  renderScene();
+  std::vector<uint8_t> image;
+  ASSERT_TRUE(Gpu::get().renderer.readTexture(*texture, image));
+  EXPECT_TRUE(isRed(at(16, 16, image, 32)));
+  EXPECT_TRUE(isGreen(at(0, 0, image, 32)));
+  EXPECT_EQ(texture->renderCount(), 1);
+  EXPECT_TRUE(isBlue(at(kW / 2, kH / 2)));  // the screen camera does not see it
+}
+
+TEST_F(GlRender, ObliqueNearPlaneClipsWhatLiesBehindIt) {
+  Camera* camera = test::addCamera(engine, "Camera", {0, 0, -3});
+  test::addBox(engine, "Near", {0, 0, 0}, test::unlit({1, 0, 0, 1}));
+  test::addBox(engine, "Far", {0, 0, 6}, test::unlit({0, 1, 0, 1}));
+  renderScene();
+  EXPECT_TRUE(isRed(at(kW / 2, kH / 2)));
+  // Keep camera-space z >= 5: the near box (z 2.5..3.5) goes, the far one stays.
+  camera->setProjectionMatrix(camera->CalculateObliqueMatrix({0, 0, 1, -5}));
+  renderScene();
+  EXPECT_TRUE(isGreen(at(kW / 2, kH / 2)));
+}
+
+TEST_F(GlRender, InvertedCullingShowsTheInsideFaces) {
+  // From inside a box only back faces face the eye: culled normally, drawn when inverted.
+  test::addCamera(engine, "Camera", {0, 0, 0});
+  MeshRenderer* room = test::addBox(engine, "Room", {0, 0, 0}, test::unlit({1, 0, 0, 1}));
+  room->transform().setLocalScale({4, 4, 4});
+  renderScene();
+  EXPECT_TRUE(isBlue(at(kW / 2, kH / 2)));
+  engine.require<RenderSystem>().invertCulling = true;
+  renderScene();
+  EXPECT_TRUE(isRed(at(kW / 2, kH / 2)));
+}
+
+TEST_F(GlRender, ScreenshotOfALitBoxUnderTheSky) {
+  Engine own;
+  own.log().setEcho(false);
+  std::string error;
+  ASSERT_TRUE(installHeadlessBackend(own, error)) << error;
+  Camera* camera = test::addCamera(own, "Camera", {2.2f, 1.8f, -3.2f});
+  camera->clearFlags = CameraClearFlags::Skybox;
+  camera->transform().lookAt({0, 0.2f, 0});
+  GameObject* sun = own.createObject("Sun");
+  sun->transform().setEulerAngles({45, 60, 0});
+  auto* light = sun->addComponent<Light>();
+  light->lightType = LightType::Directional;
+  light->shadows = LightShadows::Soft;
+  auto paint = std::make_shared<Material>();
+  paint->color = {0.9f, 0.25f, 0.1f, 1};
+  test::addBox(own, "Box", {0, 0.5f, 0}, paint);
+  auto ground = std::make_shared<Material>();
+  ground->color = {0.5f, 0.5f, 0.45f, 1};
+  test::addBox(own, "Ground", {0, 0, 0}, ground)->mesh = PrimitiveMesh::plane;
+  const auto path = std::filesystem::path(WORKSITE_BINARY_DIR) / "render_test_shot.png";
+  ASSERT_TRUE(own.find<Screenshotter>()->capture(path.string(), 320, 180, error)) << error;
+  int w = 0, h = 0, n = 0;
+  stbi_uc* image = stbi_load(path.string().c_str(), &w, &h, &n, 3);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(w, 320);
+  EXPECT_EQ(h, 180);
+  const stbi_uc* top = image + (2 * w + w / 2) * 3;  // sky: bluish, bright
+  EXPECT_GT(top[2], top[0]);
+  EXPECT_GT(top[2], 150);
+  stbi_image_free(image);
+  EXPECT_FALSE(own.find<Screenshotter>()->capture(path.string(), 0, 10, error));
+  EXPECT_NE(error.find("size 0 x 10"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace ws

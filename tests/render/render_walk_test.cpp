@@ -1,0 +1,126 @@
+// The render walk without any GPU: who is drawn, in what order, and the will-render calls.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/render_backend.h"
+#include "tests/render/render_fixture.h"
+
+namespace ws {
+namespace {
+
+// Records the walk's calls as text.
+class RecordingBackend : public RenderBackend {
+ public:
+  std::vector<std::string> calls;
+  void beginCamera(const CameraView& v) override {
+    calls.push_back("begin " + v.camera->gameObject().name);
+  }
+  void drawMesh(const MeshDraw&) override { calls.push_back("mesh"); }
+  void drawTerrain(const TerrainDraw&) override { calls.push_back("terrain"); }
+  void drawLines(const LineDraw&) override { calls.push_back("lines"); }
+  void drawParticles(const ParticleDraw&) override { calls.push_back("particles"); }
+  void endCamera() override { calls.push_back("end"); }
+  void present() override { calls.push_back("present"); }
+  void uploadTexture(const Texture&) override {}
+  void releaseTexture(const Texture&) override {}
+};
+
+// Notes which camera was current each time its object was about to be drawn.
+class WillRenderProbe : public Component {
+  WS_TYPE(WillRenderProbe, Component)
+  std::vector<std::string> seenBy;
+  void OnWillRenderObject() override {
+    Camera* c = Camera::current(engine());
+    seenBy.push_back(c ? c->gameObject().name : "none");
+  }
+};
+WS_REFLECT(WillRenderProbe, t) {}
+
+// Renders its camera again from inside the walk, as a careless mirror would.
+class Recurser : public Component {
+  WS_TYPE(Recurser, Component)
+  Camera* camera = nullptr;
+  int calls = 0;
+  void OnWillRenderObject() override {
+    ++calls;
+    if (camera) camera->Render();
+  }
+};
+WS_REFLECT(Recurser, t) {}
+
+class RenderWalk : public ::testing::Test {
+ protected:
+  Engine engine;
+  RecordingBackend backend;
+  void SetUp() override {
+    engine.log().setEcho(false);
+    engine.require<RenderSystem>().setBackend(&backend);
+  }
+};
+
+TEST_F(RenderWalk, WillRenderIsCalledOncePerCameraThatDrawsTheObject) {
+  Camera* front = test::addCamera(engine, "Front", {0, 0, -10});
+  Camera* high = test::addCamera(engine, "High", {0, 0, -20});
+  high->depth = 1;
+  Camera* blind = test::addCamera(engine, "Blind", {0, 0, -5});
+  blind->cullingMask = ~(1 << 3);
+  Camera* away = test::addCamera(engine, "Away", {0, 0, -5});
+  away->transform().setEulerAngles({0, 180, 0});
+  MeshRenderer* box = test::addBox(engine, "Box", {0, 0, 0}, test::unlit({1, 0, 0, 1}), 3);
+  auto* probe = box->gameObject().addComponent<WillRenderProbe>();
+  (void)front;
+
+  engine.runFrame(0.02f);
+
+  EXPECT_EQ(probe->seenBy, (std::vector<std::string>{"Front", "High"}));
+  EXPECT_EQ(Camera::current(engine), nullptr);
+  EXPECT_EQ(backend.calls,
+            (std::vector<std::string>{"begin Front", "mesh", "end", "begin Blind", "end",
+                                      "begin Away", "end", "begin High", "mesh", "end", "present"}));
+}
+
+TEST_F(RenderWalk, SkipsDisabledRenderersInactiveObjectsAndDisabledCameras) {
+  test::addCamera(engine, "Main", {0, 0, -10});
+  test::addCamera(engine, "Off", {0, 0, -10})->setEnabled(false);
+  test::addBox(engine, "Hidden", {0, 0, 0}, test::unlit({1, 0, 0, 1}))->setEnabled(false);
+  test::addBox(engine, "Inactive", {0, 0, 0}, test::unlit({1, 0, 0, 1}))->gameObject().setActive(false);
+  engine.runFrame(0.02f);
+  EXPECT_EQ(backend.calls, (std::vector<std::string>{"begin Main", "end", "present"}));
+}
+
+TEST_F(RenderWalk, WalksWithoutABackend) {
+  engine.require<RenderSystem>().setBackend(nullptr);
+  test::addCamera(engine, "Main", {0, 0, -10});
+  auto* probe = test::addBox(engine, "Box", {0, 0, 0}, nullptr)->gameObject().addComponent<WillRenderProbe>();
+  engine.runFrame(0.02f);
+  engine.runFrame(0.02f);
+  EXPECT_EQ(probe->seenBy, (std::vector<std::string>{"Main", "Main"}));
+}
+
+TEST_F(RenderWalk, RendersThatRenderThemselvesStopAtTheNestingLimit) {
+  Camera* camera = test::addCamera(engine, "Main", {0, 0, -10});
+  auto* recurser = test::addBox(engine, "Box", {0, 0, 0}, nullptr)->gameObject().addComponent<Recurser>();
+  recurser->camera = camera;
+  engine.runFrame(0.02f);
+  EXPECT_EQ(recurser->calls, RenderSystem::kMaxNestedRenders);
+  int warnings = 0;
+  for (const auto& line : engine.log().lines())
+    if (line.text.find("renders deep") != std::string::npos) ++warnings;
+  EXPECT_EQ(warnings, 1);
+}
+
+TEST(CameraMain, IsTheEnabledCameraTaggedMainCamera) {
+  Engine engine;
+  test::addCamera(engine, "Other", {0, 0, 0});
+  Camera* tagged = test::addCamera(engine, "Tagged", {0, 0, 0});
+  EXPECT_EQ(Camera::main(engine), nullptr);
+  tagged->gameObject().tag = "MainCamera";
+  EXPECT_EQ(Camera::main(engine), tagged);
+  tagged->setEnabled(false);
+  EXPECT_EQ(Camera::main(engine), nullptr);
+}
+
+}  // namespace
+}  // namespace ws

@@ -1,0 +1,17 @@
+#include "link_probe.h"
+
+namespace ws::testing_support {
+
+WS_REFLECT(LinkProbe, t) {
+  t.field("target", &LinkProbe::target)
+      .field("outside", &LinkProbe::outside)
+      .field("label", &LinkProbe::label)
+      .field("speed", &LinkProbe::speed);
+}
+
+std::vector<std::string>& LinkProbe::calls() {
+  static std::vector<std::string> list;
+  return list;
+}
+
+}  // namespace ws::testing_support
