@@ -59,7 +59,10 @@ class Runner {
     if (!openStore(error)) return broken(error);
     for (const auto& [key, value] : scenario_.prefs.items()) paths_.write("prefs." + key, value, error);
     if (!scenario_.scene.empty()) {
-      if (!engine_.loadSceneNow(scenePath(), error)) return broken(error);
+      const std::string scene = scenePath();
+      if (!engine_.require<SceneFiles>().locate(scene))
+        return broken(locatedError(options_.file, "/scene", "no scene '" + scenario_.scene + "'"));
+      if (!engine_.loadSceneNow(scene, error)) return broken(error);
     }
     try {
       for (std::size_t i = 0; i < scenario_.steps.size(); ++i) runStep(i);
@@ -298,6 +301,8 @@ class Runner {
       fail(index, "screenshot", nullptr, step.path, "no renderer is available to take screenshots");
       return;
     }
+    std::error_code ec;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     std::string error;
     if (!shooter->capture(file.string(), step.width, step.height, error))
       fail(index, "screenshot", nullptr, step.path, error);
@@ -319,7 +324,10 @@ class Runner {
                          {"frames", engine_.time().frameCount}, {"time", engine_.time().time},
                          {"scene", engine_.scene().name}, {"records", records_},
                          {"prefs", store},           {"log", log}};
-    std::ofstream out(options_.outFile);
+    std::error_code ec;
+    const fs::path outPath(options_.outFile);
+    if (outPath.has_parent_path()) fs::create_directories(outPath.parent_path(), ec);
+    std::ofstream out(outPath);
     out << result.dump(2) << "\n";
     if (!out) std::fprintf(stderr, "could not write %s\n", options_.outFile.c_str());
   }

@@ -26,8 +26,8 @@ void fillPriceTexts(ParkShop& shop, ShopItemKind kind) {
 }
 
 bool ownsItem(Component& list, ShopItemKind kind, int carID, int id) {
-  return list.engine().require<Prefs>().getInt(
-             keys::composed(carID, ParkShop::word(kind), id)) == keys::kOn;
+  return list.engine().require<Prefs>().getInt(keys::composed(carID, ParkShop::word(kind), id)) ==
+         keys::kOn;
 }
 
 void updateLocks(Component& list, ParkShop& shop, ShopItemKind kind, int carID) {
@@ -39,11 +39,9 @@ void updateLocks(Component& list, ParkShop& shop, ShopItemKind kind, int carID) 
   }
 }
 
-void fitOrOffer(Component& list, ParkShop& shop, ShopItemKind kind, int carID, int id,
-                bool owned) {
+void fitOrOffer(Component& list, ParkShop& shop, ShopItemKind kind, int carID, int id, bool owned) {
   if (owned) {
-    list.engine().require<Prefs>().setInt(keys::composed(carID, ParkShop::word(kind) + "ID"),
-                                          id);
+    list.engine().require<Prefs>().setInt(keys::composed(carID, ParkShop::word(kind) + "ID"), id);
     shop.CloseWindow();
     return;
   }

@@ -22,8 +22,7 @@ void fillPriceTexts(ParkShop& shop, ShopItemKind kind);
 void updateLocks(Component& list, ParkShop& shop, ShopItemKind kind, int carID);
 // Fits an owned item (saves the choice, closes the window) or opens the shop's window on
 // an unowned one. `owned` was read before the truck previewed the item.
-void fitOrOffer(Component& list, ParkShop& shop, ShopItemKind kind, int carID, int id,
-                bool owned);
+void fitOrOffer(Component& list, ParkShop& shop, ShopItemKind kind, int carID, int id, bool owned);
 bool ownsItem(Component& list, ShopItemKind kind, int carID, int id);
 
 }  // namespace ws

@@ -63,9 +63,9 @@ void LevelSelectCity::showStars(int level, int stars) {
   // Star lists shorter than the best-time list are a set-up fault: name it, skip the mark.
   for (auto* list : {&star1Level, &star2Level, &star3Level})
     if (level >= static_cast<int>(list->size()))
-      log().once("citystars:" + std::to_string(instanceId()),
-                 gameObject().path() +
-                     ": LevelSelectCity star lists hold fewer entries than bestTime");
+      log().once(
+          "citystars:" + std::to_string(instanceId()),
+          gameObject().path() + ": LevelSelectCity star lists hold fewer entries than bestTime");
   setShown(star1Level, level, stars >= 1);
   setShown(star2Level, level, stars >= 2);
   setShown(star3Level, level, stars >= 3);

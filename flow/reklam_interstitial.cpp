@@ -8,8 +8,8 @@ namespace ws {
 WS_REFLECT(ReklamInterstitial, t) {
   t.field("reklamObjesi", &ReklamInterstitial::reklamObjesi)
       .field("adUnitId", &ReklamInterstitial::adUnitId)
-      .method("YeniReklamAl", static_cast<void (ReklamInterstitial::*)()>(
-                                  &ReklamInterstitial::YeniReklamAl))
+      .method("YeniReklamAl",
+              static_cast<void (ReklamInterstitial::*)()>(&ReklamInterstitial::YeniReklamAl))
       .method("ReklamAc", &ReklamInterstitial::ReklamAc)
       .routine("ReklamiGoster", &ReklamInterstitial::ReklamiGoster);
 }

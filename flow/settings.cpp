@@ -49,9 +49,7 @@ void Settings::Start() {
 
 void Settings::Set_AmbientSound() { startRoutine(saveAmbientSound()); }
 void Settings::Set_Shaft() { startRoutine(saveEffect(keys::Shaft, &Shaft)); }
-void Settings::Set_AmplifyColor() {
-  startRoutine(saveEffect(keys::amplifyColor, &amplifyColor));
-}
+void Settings::Set_AmplifyColor() { startRoutine(saveEffect(keys::amplifyColor, &amplifyColor)); }
 
 Routine Settings::saveAmbientSound() {
   co_await EndOfFrame{};

@@ -5,7 +5,9 @@
 namespace ws {
 
 WS_REFLECT(T_Exhaust, t) {
-  t.field("carID", &T_Exhaust::carID).field("Exhausts", &T_Exhaust::Exhausts).method("SetExhaust", &T_Exhaust::SetExhaust);
+  t.field("carID", &T_Exhaust::carID)
+      .field("Exhausts", &T_Exhaust::Exhausts)
+      .method("SetExhaust", &T_Exhaust::SetExhaust);
 }
 
 void T_Exhaust::Start() { SetExhaust(fittedItem(*this, carID, ShopItemKind::Exhaust), true); }

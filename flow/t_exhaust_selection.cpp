@@ -1,8 +1,8 @@
 #include "flow/t_exhaust_selection.h"
 
 #include "engine/core/engine.h"
-#include "flow/t_exhaust.h"
 #include "flow/garage_items.h"
+#include "flow/t_exhaust.h"
 
 namespace ws {
 

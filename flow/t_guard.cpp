@@ -5,7 +5,9 @@
 namespace ws {
 
 WS_REFLECT(T_Guard, t) {
-  t.field("carID", &T_Guard::carID).field("Guards", &T_Guard::Guards).method("SetGuard", &T_Guard::SetGuard);
+  t.field("carID", &T_Guard::carID)
+      .field("Guards", &T_Guard::Guards)
+      .method("SetGuard", &T_Guard::SetGuard);
 }
 
 void T_Guard::Start() { SetGuard(fittedItem(*this, carID, ShopItemKind::Guard), true); }

@@ -1,8 +1,8 @@
 #include "flow/t_guard_selection.h"
 
 #include "engine/core/engine.h"
-#include "flow/t_guard.h"
 #include "flow/garage_items.h"
+#include "flow/t_guard.h"
 
 namespace ws {
 

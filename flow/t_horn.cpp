@@ -5,7 +5,9 @@
 namespace ws {
 
 WS_REFLECT(T_Horn, t) {
-  t.field("carID", &T_Horn::carID).field("Horns", &T_Horn::Horns).method("SetHorn", &T_Horn::SetHorn);
+  t.field("carID", &T_Horn::carID)
+      .field("Horns", &T_Horn::Horns)
+      .method("SetHorn", &T_Horn::SetHorn);
 }
 
 void T_Horn::Start() { SetHorn(fittedItem(*this, carID, ShopItemKind::Horn), true); }

@@ -1,8 +1,8 @@
 #include "flow/t_horn_selection.h"
 
 #include "engine/core/engine.h"
-#include "flow/t_horn.h"
 #include "flow/garage_items.h"
+#include "flow/t_horn.h"
 
 namespace ws {
 

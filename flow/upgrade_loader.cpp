@@ -32,8 +32,8 @@ bool tableValue(UpgradeLoader& loader, const std::vector<float>& table, const ch
   if (index != level)
     loader.log().once("upgrade:" + std::to_string(loader.instanceId()) + ":" + field,
                       loader.gameObject().path() + ": saved " + key + " = " +
-                          std::to_string(level) + " is beyond UpgradeLoader." + field +
-                          " (" + std::to_string(count) + " entries); using entry " +
+                          std::to_string(level) + " is beyond UpgradeLoader." + field + " (" +
+                          std::to_string(count) + " entries); using entry " +
                           std::to_string(index));
   out = table[index];
   return true;
@@ -43,15 +43,14 @@ bool tableValue(UpgradeLoader& loader, const std::vector<float>& table, const ch
 
 void UpgradeLoader::Start() {
   const std::string& scene = engine().scene().name;
-  if (scene.find("Garage") != std::string::npos || scene.find("Menu") != std::string::npos)
-    return;
+  if (scene.find("Garage") != std::string::npos || scene.find("Menu") != std::string::npos) return;
   truck = getComponent<ParkVehicleController>();
   if (!truck) return reportMissing("truck");
   Prefs& prefs = engine().require<Prefs>();
   tableValue(*this, enginePower, "enginePower",
              keys::composed(keys::Engine, prefs.getInt(keys::TruckID)), truck->enginePower);
-  tableValue(*this, maxSpeed, "maxSpeed",
-             keys::composed(keys::Speed, prefs.getInt(keys::TruckID)), truck->maxSpeed);
+  tableValue(*this, maxSpeed, "maxSpeed", keys::composed(keys::Speed, prefs.getInt(keys::TruckID)),
+             truck->maxSpeed);
   tableValue(*this, brakeUpgrade, "brakeUpgrade",
              keys::composed(keys::Brake, prefs.getInt(keys::TruckID)), truck->brakePower);
 }

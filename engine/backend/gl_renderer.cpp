@@ -173,12 +173,18 @@ void GlRenderer::detach() {
 
 void GlRenderer::forgetEngine() { impl_->engine = nullptr; }
 
-bool GlRenderer::renderToPixels(Engine& engine, int width, int height, std::vector<uint8_t>& rgba) {
+bool GlRenderer::renderOffscreen(Engine& engine, int width, int height) {
   if (!impl_->ready || !impl_->capture.ensure({width, height, 0, 0, false, true, false}))
     return false;
   render(engine, width, height, impl_->capture.fbo());
   clearOutput();
-  return readPixels(width, height, impl_->capture.fbo(), rgba);
+  glFinish();
+  return true;
+}
+
+bool GlRenderer::renderToPixels(Engine& engine, int width, int height, std::vector<uint8_t>& rgba) {
+  return renderOffscreen(engine, width, height) &&
+         readPixels(width, height, impl_->capture.fbo(), rgba);
 }
 
 void GlRenderer::setOutput(int width, int height, unsigned targetFbo) {

@@ -37,7 +37,9 @@ class GlRenderer : public RenderBackend {
   void clearOutput();
   void render(Engine& engine, int width, int height, unsigned targetFbo);
 
-  // Renders the scene now into the renderer's own offscreen target and reads it back.
+  // Renders the scene now into the renderer's own offscreen target and waits for the GPU;
+  // renderToPixels also reads the picture back.
+  bool renderOffscreen(Engine& engine, int width, int height);
   bool renderToPixels(Engine& engine, int width, int height, std::vector<uint8_t>& rgba);
 
   // RGBA8 pixels, rows from the top, of a framebuffer (0 the window's) or a render texture.

@@ -15,6 +15,7 @@
 #include "engine/backend/inspector.h"
 #include "engine/backend/recorder.h"
 #include "engine/backend/recorder_input_tap.h"
+#include "engine/backend/sdl_cursor_picture.h"
 #include "engine/backend/sdl_input_backend.h"
 #include "engine/backend/sdl_window.h"
 #include "engine/backend/ui_overlay.h"
@@ -91,6 +92,7 @@ int WindowRunner::run() {
   router.setRecorder(recorder.get());
   UiOverlay& overlay = engine_.require<UiOverlay>();
   Inspector inspector(engine_);
+  SdlCursorPicture cursorPicture;
   WindowPointerEvents pointers(router);
   inspector.setVisible(envInt("WORKSITE_WINDOW_INSPECTOR", 0) != 0);
 
@@ -129,8 +131,8 @@ int WindowRunner::run() {
       // Over the inspector, presses, moves and typing are its own; releases always pass so
       // nothing the game holds stays down.
       const ImGuiIO& io = ImGui::GetIO();
-      const bool mouseEvent = event.type == SDL_MOUSEBUTTONDOWN ||
-                              event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEWHEEL;
+      const bool mouseEvent = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEMOTION ||
+                              event.type == SDL_MOUSEWHEEL;
       if (inspector.visible() && io.WantCaptureMouse && mouseEvent) continue;
       if (inspector.visible() && io.WantCaptureKeyboard && event.type == SDL_KEYDOWN) continue;
       pointers.handle(event, width, height);
@@ -151,6 +153,7 @@ int WindowRunner::run() {
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     engine_.runFrame(dt > 0 ? dt : 1.0f / 60.0f);
+    cursorPicture.apply(engine_, input.cursorPicture());
     if (recorder) recorder->frameDone(dt > 0 ? dt : 1.0f / 60.0f);
 
     ImGui::SetCurrentContext(layer.context());

@@ -40,8 +40,8 @@ AdBannerView* AdBannerView::create(Engine& engine, const std::string& adUnitId, 
   canvas->sortingOrder = 500;
   canvas->setEnabled(false);  // nothing to show until the creative has loaded
   const float edge = position == AdPosition::Top ? 1.0f : 0.0f;
-  addAdWidget(engine, *root, "Creative", {{0.5f, edge}, {0.5f, edge}, {0.5f, edge}, {0, 0},
-                                          sizeOf(size)},
+  addAdWidget(engine, *root, "Creative",
+              {{0.5f, edge}, {0.5f, edge}, {0.5f, edge}, {0, 0}, sizeOf(size)},
               {0.15f, 0.35f, 0.6f, 1}, "Advertisement", 28);
   auto* view = root->addComponent<AdBannerView>();
   view->adUnitId = adUnitId;

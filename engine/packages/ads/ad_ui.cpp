@@ -8,8 +8,7 @@
 namespace ws {
 
 GameObject* addAdWidget(Engine& engine, GameObject& parent, const std::string& name,
-                        const AdWidget& rect, Color color, const std::string& label,
-                        int fontSize) {
+                        const AdWidget& rect, Color color, const std::string& label, int fontSize) {
   GameObject* widget = engine.createObject(name, &parent);
   auto* layout = widget->addComponent<RectTransform>();
   layout->anchorMin = rect.anchorMin;

@@ -23,12 +23,12 @@ InterstitialAd* InterstitialAd::create(Engine& engine, const std::string& adUnit
   canvas->setEnabled(false);
   addAdWidget(engine, *root, "Backdrop", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
               {0.05f, 0.05f, 0.08f, 0.96f});
-  addAdWidget(engine, *root, "Creative", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                          {800, 450}},
+  addAdWidget(engine, *root, "Creative",
+              {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 450}},
               {0.15f, 0.35f, 0.6f, 1}, "Advertisement", 40);
-  GameObject* close = addAdWidget(
-      engine, *root, "Close", {{1, 1}, {1, 1}, {1, 1}, {-20, -20}, {80, 80}},
-      {0.8f, 0.2f, 0.2f, 1}, "X", 36);
+  GameObject* close =
+      addAdWidget(engine, *root, "Close", {{1, 1}, {1, 1}, {1, 1}, {-20, -20}, {80, 80}},
+                  {0.8f, 0.2f, 0.2f, 1}, "X", 36);
   auto* ad = root->addComponent<InterstitialAd>();
   ad->adUnitId = adUnitId;
   Ref<InterstitialAd> owner(ad);

@@ -24,7 +24,8 @@ void ParkFirstRun::Awake() {
   initial("TruckColor0", 0);
   initial("TruckColor1", 1);
   for (int truck = 0; truck < trucks; ++truck)
-    for (const char* kind : {"Exhaust", "Guard", "Horn"}) initial(std::to_string(truck) + kind + "0", 3);
+    for (const char* kind : {"Exhaust", "Guard", "Horn"})
+      initial(std::to_string(truck) + kind + "0", 3);
   initial("AmbientSound", 3);
   prefs.setInt("FirstRun", 3);
   prefs.save();

@@ -46,9 +46,9 @@ void ParkUpgradeScreen::buy(const char* word, const std::vector<int>& prices) {
   const int level = prefs.getInt(key);
   if (level < 0 || level >= maxLevel) return;  // already at the top step
   if (level >= static_cast<int>(prices.size())) {
-    log().once("upgrade:" + std::string(word),
-               gameObject().path() + ": ParkUpgradeScreen has no price for " + word +
-                   " step " + std::to_string(level + 1));
+    log().once("upgrade:" + std::string(word), gameObject().path() +
+                                                   ": ParkUpgradeScreen has no price for " + word +
+                                                   " step " + std::to_string(level + 1));
     return;
   }
   const int coins = prefs.getInt("Coins");

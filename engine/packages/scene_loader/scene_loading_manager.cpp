@@ -43,9 +43,8 @@ void SceneLoadingManager::LoadTowtruck() { LoadScene(towtruckScene); }
 void SceneLoadingManager::LoadWrecker() { LoadScene(wreckerScene); }
 
 bool SceneLoadingManager::LoadScene(const std::string& sceneName) {
-  const auto entry = std::find_if(screens.begin(), screens.end(), [&](const auto& e) {
-    return e.sceneName == sceneName;
-  });
+  const auto entry = std::find_if(screens.begin(), screens.end(),
+                                  [&](const auto& e) { return e.sceneName == sceneName; });
   if (entry == screens.end()) return false;
   if (loading) return true;  // one load at a time; the first choice wins
   loading = true;
@@ -82,8 +81,7 @@ void SceneLoadingManager::showScreen(const LoadingScreenEntry& entry) {
   Random& random = engine().random();
   const auto pick = [&](const auto& list) { return random.range(0, int(list.size())); };
   screen.show(entry.title, entry.tips.empty() ? std::string() : entry.tips[pick(entry.tips)]);
-  screen.sprite =
-      entry.backgrounds.empty() ? nullptr : entry.backgrounds[pick(entry.backgrounds)];
+  screen.sprite = entry.backgrounds.empty() ? nullptr : entry.backgrounds[pick(entry.backgrounds)];
   ownsScreen_ = true;
 }
 
