@@ -34,9 +34,12 @@ struct Broken : std::runtime_error {
 
 const char* levelName(Log::Level level) {
   switch (level) {
-    case Log::Level::Info: return "info";
-    case Log::Level::Warning: return "warning";
-    case Log::Level::Error: return "error";
+    case Log::Level::Info:
+      return "info";
+    case Log::Level::Warning:
+      return "warning";
+    case Log::Level::Error:
+      return "error";
   }
   return "info";
 }
@@ -57,7 +60,8 @@ class Runner {
     }
     setUp();
     if (!openStore(error)) return broken(error);
-    for (const auto& [key, value] : scenario_.prefs.items()) paths_.write("prefs." + key, value, error);
+    for (const auto& [key, value] : scenario_.prefs.items())
+      paths_.write("prefs." + key, value, error);
     if (!scenario_.scene.empty()) {
       const std::string scene = scenePath();
       if (!engine_.require<SceneFiles>().locate(scene))
@@ -73,8 +77,8 @@ class Runner {
     writeResult();
     if (!options_.quiet) {
       if (failures_.empty())
-        std::printf("%s: ok (%d frames, %.3f s)\n", options_.file.c_str(), engine_.time().frameCount,
-                    engine_.time().time);
+        std::printf("%s: ok (%d frames, %.3f s)\n", options_.file.c_str(),
+                    engine_.time().frameCount, engine_.time().time);
       else
         std::printf("%s: %zu expectation(s) failed\n", options_.file.c_str(), failures_.size());
     }
@@ -128,13 +132,15 @@ class Runner {
         for (Joystick* j : engine_.findObjectsOfType<Joystick>(true))
           if (j->joystickName == name) j->setValue(value);
       engine_.runFrame(dt);
-      if (!sceneError_.empty()) throw Broken(where(index) + ": a scene did not load: " + sceneError_);
+      if (!sceneError_.empty())
+        throw Broken(where(index) + ": a scene did not load: " + sceneError_);
     }
   }
 
   void fail(std::size_t index, const std::string& path, const Json& found, const Json& wanted,
             const std::string& reason = {}) {
-    Json f = {{"step", index + 1}, {"path", path}, {"found", shortFloats(found)}, {"wanted", wanted}};
+    Json f = {
+        {"step", index + 1}, {"path", path}, {"found", shortFloats(found)}, {"wanted", wanted}};
     std::string text = "FAIL step " + std::to_string(index + 1) + " (/steps/" +
                        std::to_string(index) + "): " + path + ": found " + f["found"].dump() +
                        ", wanted " + wanted.dump();
@@ -148,7 +154,9 @@ class Runner {
 
   GameObject* widget(std::size_t index, const Step& step) {
     GameObject* o = engine_.findPath(step.path);
-    if (!o) fail(index, step.path, nullptr, "an object", std::string("no such object to ") + step.kindName());
+    if (!o)
+      fail(index, step.path, nullptr, "an object",
+           std::string("no such object to ") + step.kindName());
     return o;
   }
 
@@ -232,13 +240,26 @@ class Runner {
     if (!o) return;
     UiSystem& ui = engine_.require<UiSystem>();
     switch (step.kind) {
-      case StepKind::Click: ui.click(*o); break;
-      case StepKind::PointerDown: ui.pointerDown(*o); break;
-      case StepKind::PointerUp: ui.pointerUp(*o); break;
-      case StepKind::Toggle: ui.setToggle(*o, step.value.get<bool>()); break;
-      case StepKind::Dropdown: ui.setDropdown(*o, step.value.get<int>()); break;
-      case StepKind::Slider: ui.setSlider(*o, step.value.get<float>()); break;
-      default: break;
+      case StepKind::Click:
+        ui.click(*o);
+        break;
+      case StepKind::PointerDown:
+        ui.pointerDown(*o);
+        break;
+      case StepKind::PointerUp:
+        ui.pointerUp(*o);
+        break;
+      case StepKind::Toggle:
+        ui.setToggle(*o, step.value.get<bool>());
+        break;
+      case StepKind::Dropdown:
+        ui.setDropdown(*o, step.value.get<int>());
+        break;
+      case StepKind::Slider:
+        ui.setSlider(*o, step.value.get<float>());
+        break;
+      default:
+        break;
     }
   }
 
@@ -284,7 +305,8 @@ class Runner {
     for (const std::string& wanted : step.lines) {
       while (next < lines.size() && lines[next].text != wanted) ++next;
       if (next == lines.size()) {
-        fail(index, "log", nullptr, wanted, "not among the lines written since the previous expectLog, in order");
+        fail(index, "log", nullptr, wanted,
+             "not among the lines written since the previous expectLog, in order");
         break;
       }
       ++next;
@@ -320,10 +342,14 @@ class Runner {
     Json log = Json::array();
     for (const Log::Line& line : engine_.log().lines())
       log.push_back({{"level", levelName(line.level)}, {"text", line.text}});
-    const Json result = {{"ok", failures_.empty()},  {"failures", failures_},
-                         {"frames", engine_.time().frameCount}, {"time", engine_.time().time},
-                         {"scene", engine_.scene().name}, {"records", records_},
-                         {"prefs", store},           {"log", log}};
+    const Json result = {{"ok", failures_.empty()},
+                         {"failures", failures_},
+                         {"frames", engine_.time().frameCount},
+                         {"time", engine_.time().time},
+                         {"scene", engine_.scene().name},
+                         {"records", records_},
+                         {"prefs", store},
+                         {"log", log}};
     std::error_code ec;
     const fs::path outPath(options_.outFile);
     if (outPath.has_parent_path()) fs::create_directories(outPath.parent_path(), ec);

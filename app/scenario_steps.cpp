@@ -82,13 +82,15 @@ class Parser {
       } else if (key == "prefs") {
         if (!value.is_object()) fail(at, "expected an object of stored values");
         for (const auto& [pref, v] : value.items())
-          if (!v.is_number()) fail(childPointer(at, pref), "a stored value is a number, got " + describeJson(v));
+          if (!v.is_number())
+            fail(childPointer(at, pref), "a stored value is a number, got " + describeJson(v));
         s.prefs = value;
       } else if (key == "dt") {
         s.dt = positive(value, at);
       } else if (key == "steps") {
         if (!value.is_array()) fail(at, "expected an array of steps");
-        for (std::size_t i = 0; i < value.size(); ++i) s.steps.push_back(step(value[i], childPointer(at, i)));
+        for (std::size_t i = 0; i < value.size(); ++i)
+          s.steps.push_back(step(value[i], childPointer(at, i)));
       } else if (key != "description" && key != "comment") {
         fail(at, "unknown key '" + key + "' (a scenario has scene, prefs, dt, steps)");
       }
@@ -110,15 +112,20 @@ class Parser {
       if (!j.contains(k.key)) continue;
       // "dt" beside a timed step is that step's frame time, not a step of its own.
       if (k.kind == StepKind::Dt && found) continue;
-      if (found) fail(at, std::string("a step has one kind; this one has both '") + found->key + "' and '" + k.key + "'");
+      if (found)
+        fail(at, std::string("a step has one kind; this one has both '") + found->key + "' and '" +
+                     k.key + "'");
       found = &k;
     }
-    if (!found) fail(at, "unknown step kind" + (j.empty() ? std::string() : " '" + j.begin().key() + "'"));
+    if (!found)
+      fail(at, "unknown step kind" + (j.empty() ? std::string() : " '" + j.begin().key() + "'"));
     for (const auto& [key, value] : j.items()) {
       if (key == found->key || key == "comment") continue;
       bool allowed = false;
       for (const auto& e : found->extras) allowed = allowed || e == key;
-      if (!allowed) fail(childPointer(at, key), std::string("unknown key '") + key + "' in a '" + found->key + "' step");
+      if (!allowed)
+        fail(childPointer(at, key),
+             std::string("unknown key '") + key + "' in a '" + found->key + "' step");
     }
     Step s;
     s.kind = found->kind;
@@ -126,9 +133,11 @@ class Parser {
     const Json& v = j[found->key];
     if (j.contains("dt")) s.dt = positive(j["dt"], childPointer(at, "dt"));
     switch (s.kind) {
-      case StepKind::Dt: break;
+      case StepKind::Dt:
+        break;
       case StepKind::Frames:
-        if (!v.is_number_integer() || v.get<int>() < 0) fail(kindAt, "expected a whole number of frames, got " + v.dump());
+        if (!v.is_number_integer() || v.get<int>() < 0)
+          fail(kindAt, "expected a whole number of frames, got " + v.dump());
         s.count = v.get<int>();
         break;
       case StepKind::Seconds:
@@ -138,13 +147,15 @@ class Parser {
       case StepKind::KeyDown:
       case StepKind::KeyUp:
         if (v.is_array())
-          for (std::size_t i = 0; i < v.size(); ++i) s.keys.push_back(key(v[i], childPointer(kindAt, i)));
+          for (std::size_t i = 0; i < v.size(); ++i)
+            s.keys.push_back(key(v[i], childPointer(kindAt, i)));
         else
           s.keys.push_back(key(v, kindAt));
         break;
       case StepKind::Axis:
         if (!v.is_object()) fail(kindAt, "expected an object of axis values");
-        for (const auto& [name, value] : v.items()) s.axes[name] = number(value, childPointer(kindAt, name));
+        for (const auto& [name, value] : v.items())
+          s.axes[name] = number(value, childPointer(kindAt, name));
         break;
       case StepKind::Joystick:
         if (!v.is_object()) fail(kindAt, "expected an object of joystick values");
@@ -155,7 +166,8 @@ class Parser {
         break;
       case StepKind::Touches:
         if (!v.is_array()) fail(kindAt, "expected an array of touches");
-        for (std::size_t i = 0; i < v.size(); ++i) s.touches.push_back(touch(v[i], childPointer(kindAt, i), int(i)));
+        for (std::size_t i = 0; i < v.size(); ++i)
+          s.touches.push_back(touch(v[i], childPointer(kindAt, i), int(i)));
         break;
       case StepKind::Acceleration: {
         const auto f = numbers(v, 3, kindAt);
@@ -171,11 +183,13 @@ class Parser {
       case StepKind::Dropdown:
       case StepKind::Slider: {
         s.path = text(v, kindAt);
-        if (!j.contains("value")) fail(at, std::string("a '") + found->key + "' step needs a \"value\"");
+        if (!j.contains("value"))
+          fail(at, std::string("a '") + found->key + "' step needs a \"value\"");
         const Json& value = j["value"];
         const std::string valueAt = childPointer(at, "value");
         if (s.kind == StepKind::Toggle && !value.is_boolean()) fail(valueAt, "expected a boolean");
-        if (s.kind == StepKind::Dropdown && !value.is_number_integer()) fail(valueAt, "expected a whole number");
+        if (s.kind == StepKind::Dropdown && !value.is_number_integer())
+          fail(valueAt, "expected a whole number");
         if (s.kind == StepKind::Slider && !value.is_number()) fail(valueAt, "expected a number");
         s.value = value;
         break;
@@ -195,13 +209,15 @@ class Parser {
       case StepKind::Record: {
         s.name = text(v, kindAt);
         const std::string valuesAt = childPointer(at, "values");
-        if (!j.contains("values") || !j["values"].is_array()) fail(valuesAt, "expected an array of value paths");
+        if (!j.contains("values") || !j["values"].is_array())
+          fail(valuesAt, "expected an array of value paths");
         for (std::size_t i = 0; i < j["values"].size(); ++i)
           s.paths.push_back(text(j["values"][i], childPointer(valuesAt, i)));
         break;
       }
       case StepKind::Expect:
-        if (!v.is_object() || v.empty()) fail(kindAt, "expected an object of value paths and values");
+        if (!v.is_object() || v.empty())
+          fail(kindAt, "expected an object of value paths and values");
         s.expected = v;
         if (j.contains("tolerance")) {
           s.tolerance = number(j["tolerance"], childPointer(at, "tolerance"));
@@ -213,7 +229,8 @@ class Parser {
           s.lines.push_back(v.get<std::string>());
         } else {
           if (!v.is_array()) fail(kindAt, "expected a log line or an array of them");
-          for (std::size_t i = 0; i < v.size(); ++i) s.lines.push_back(text(v[i], childPointer(kindAt, i)));
+          for (std::size_t i = 0; i < v.size(); ++i)
+            s.lines.push_back(text(v[i], childPointer(kindAt, i)));
         }
         break;
       case StepKind::Screenshot:
@@ -258,7 +275,8 @@ class Parser {
         bool known = false;
         for (const auto& [n, p] : phases)
           if (name == n) t.phase = p, known = true;
-        if (!known) fail(keyAt, "unknown phase '" + name + "' (Began, Moved, Stationary, Ended, Canceled)");
+        if (!known)
+          fail(keyAt, "unknown phase '" + name + "' (Began, Moved, Stationary, Ended, Canceled)");
       } else {
         fail(keyAt, "unknown key '" + key + "' of a touch");
       }

@@ -12,8 +12,26 @@
 namespace ws {
 
 enum class StepKind {
-  Dt, Frames, Seconds, KeyDown, KeyUp, Axis, Joystick, Touches, Acceleration, Click,
-  PointerDown, PointerUp, Toggle, Dropdown, Slider, Call, Set, Record, Expect, ExpectLog,
+  Dt,
+  Frames,
+  Seconds,
+  KeyDown,
+  KeyUp,
+  Axis,
+  Joystick,
+  Touches,
+  Acceleration,
+  Click,
+  PointerDown,
+  PointerUp,
+  Toggle,
+  Dropdown,
+  Slider,
+  Call,
+  Set,
+  Record,
+  Expect,
+  ExpectLog,
   Screenshot
 };
 

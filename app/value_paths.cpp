@@ -21,14 +21,17 @@ Json loadForm(FieldKind kind, const Json& v) {
   if (!v.is_string()) return v;
   const std::string s = v.get<std::string>();
   switch (kind) {
-    case FieldKind::ObjectRef: return {{"ref", s}};
+    case FieldKind::ObjectRef:
+      return {{"ref", s}};
     case FieldKind::ComponentRef: {
       const auto hash = s.find('#');
       if (hash == std::string::npos) return {{"ref", s}};
       return {{"ref", s.substr(0, hash)}, {"component", s.substr(hash + 1)}};
     }
-    case FieldKind::AssetRef: return {{"asset", s}};
-    default: return v;
+    case FieldKind::AssetRef:
+      return {{"asset", s}};
+    default:
+      return v;
   }
 }
 
@@ -212,7 +215,8 @@ Json inputValue(Engine& engine, const std::string& what) {
   if (what.starts_with("axis.")) return input.getAxis(what.substr(5));
   if (what == "touchCount") return input.touchCount();
   if (what == "acceleration") return Codec<Vec3>::save(input.acceleration());
-  throw NotFound("unknown input value '" + what + "' (key.NAME, axis.NAME, touchCount, acceleration)");
+  throw NotFound("unknown input value '" + what +
+                 "' (key.NAME, axis.NAME, touchCount, acceleration)");
 }
 
 }  // namespace
@@ -228,9 +232,12 @@ std::optional<Json> ValuePaths::read(const std::string& path, std::string& error
       const std::string key = path.substr(6);
       const Prefs& prefs = engine.require<Prefs>();
       switch (prefs.kind(key)) {
-        case PrefKind::Int: return prefs.getInt(key);
-        case PrefKind::Float: return prefs.getFloat(key);
-        case PrefKind::None: return 0;
+        case PrefKind::Int:
+          return prefs.getInt(key);
+        case PrefKind::Float:
+          return prefs.getFloat(key);
+        case PrefKind::None:
+          return 0;
       }
     }
     if (path.starts_with("input.")) return inputValue(engine, path.substr(6));
@@ -240,7 +247,8 @@ std::optional<Json> ValuePaths::read(const std::string& path, std::string& error
     const auto hash = path.find('#');
     if (hash == std::string::npos) {
       const auto dot = path.rfind('.');
-      if (dot == std::string::npos) throw NotFound("not a value path (PATH.PROPERTY or PATH#TYPE.FIELD)");
+      if (dot == std::string::npos)
+        throw NotFound("not a value path (PATH.PROPERTY or PATH#TYPE.FIELD)");
       const std::string objectPath = path.substr(0, dot), property = path.substr(dot + 1);
       GameObject* o = engine.findPath(objectPath);
       if (!o) {
@@ -295,7 +303,8 @@ bool ValuePaths::write(const std::string& path, const Json& value, std::string& 
     const auto hash = path.find('#');
     if (hash == std::string::npos) {
       const auto dot = path.rfind('.');
-      if (dot == std::string::npos) throw NotFound("not a value path (PATH.PROPERTY or PATH#TYPE.FIELD)");
+      if (dot == std::string::npos)
+        throw NotFound("not a value path (PATH.PROPERTY or PATH#TYPE.FIELD)");
       const std::string objectPath = path.substr(0, dot);
       GameObject* o = engine.findPath(objectPath);
       if (!o) throw NotFound("no object '" + objectPath + "'");

@@ -85,8 +85,8 @@ void frames(benchmark::State& state, bool withExtraCamera) {
   gpu.renderer.attach(engine);
   for (auto _ : state) gpu.renderer.renderOffscreen(engine, 1280, 720);
   gpu.renderer.detach();
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                             benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // Both scenes in turn each iteration, so the ratio compares like with like.
@@ -113,7 +113,8 @@ void BM_Extra256RenderRatio(benchmark::State& state) {
     const auto t2 = Clock::now();
     base += std::chrono::duration<double>(t1 - t0).count();
     extra += std::chrono::duration<double>(t2 - t1).count();
-    state.SetIterationTime(std::max(0.0, std::chrono::duration<double>((t2 - t1) - (t1 - t0)).count()));
+    state.SetIterationTime(
+        std::max(0.0, std::chrono::duration<double>((t2 - t1) - (t1 - t0)).count()));
   }
   gpu.renderer.detach();
   state.counters["base_ms"] = base / state.iterations() * 1e3;

@@ -31,8 +31,8 @@ EGLDisplay openDisplay(std::string& tried) {
     return EGL_NO_DISPLAY;
   }
   if (hasExtension(clientExtensions, "EGL_MESA_platform_surfaceless")) {
-    EGLDisplay d = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY,
-                                            nullptr);
+    EGLDisplay d =
+        eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (d != EGL_NO_DISPLAY && eglInitialize(d, nullptr, nullptr)) return d;
     tried += "surfaceless platform did not initialise; ";
   }
@@ -86,11 +86,14 @@ bool EglContext::create(std::string& error) {
   EGLint configs = 0;
   if (!eglChooseConfig(state_->display, configAttributes, &config, 1, &configs) || configs < 1)
     config = nullptr;  // EGL_KHR_no_config_context lets us go on without one
-  const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
+  const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION,
+                                      3,
+                                      EGL_CONTEXT_MINOR_VERSION,
+                                      3,
                                       EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                                      EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
-  state_->context =
-      eglCreateContext(state_->display, config, EGL_NO_CONTEXT, contextAttributes);
+                                      EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+                                      EGL_NONE};
+  state_->context = eglCreateContext(state_->display, config, EGL_NO_CONTEXT, contextAttributes);
   if (state_->context == EGL_NO_CONTEXT) {
     char code[16];
     std::snprintf(code, sizeof code, "0x%04x", static_cast<unsigned>(eglGetError()));

@@ -10,8 +10,8 @@ class GlFramebuffer {
   struct Spec {
     int width = 1;
     int height = 1;
-    int samples = 0;      // 0: single-sampled
-    int depthBits = 24;   // 0: no depth buffer
+    int samples = 0;            // 0: single-sampled
+    int depthBits = 24;         // 0: no depth buffer
     bool depthTexture = false;  // sample the depth afterwards (sky mask, shadow map)
     bool color = true;
     bool linear = true;  // colour texture filtering

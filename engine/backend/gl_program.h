@@ -28,7 +28,9 @@ class GlProgram {
   void set(const std::string& u, const Vec3& v) { glUniform3f(at(u), v.x, v.y, v.z); }
   void set(const std::string& u, const Vec4& v) { glUniform4f(at(u), v.x, v.y, v.z, v.w); }
   void set(const std::string& u, const Color& c) { glUniform4f(at(u), c.r, c.g, c.b, c.a); }
-  void set(const std::string& u, const Mat4& m) { glUniformMatrix4fv(at(u), 1, GL_FALSE, &m[0][0]); }
+  void set(const std::string& u, const Mat4& m) {
+    glUniformMatrix4fv(at(u), 1, GL_FALSE, &m[0][0]);
+  }
 
  private:
   GLuint id_ = 0;

@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <unordered_map>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <unordered_map>
 
 #include "engine/backend/gl_framebuffer.h"
 #include "engine/backend/gl_mesh.h"
@@ -22,7 +21,7 @@ namespace ws {
 namespace {
 
 constexpr int kShadowMapSize = 2048;
-constexpr float kShadowRadius = 40;   // half size of the square the shadow map covers
+constexpr float kShadowRadius = 40;  // half size of the square the shadow map covers
 constexpr int kMaxTargetSize = 8192;
 
 struct SpriteVertex {
@@ -119,8 +118,8 @@ GlRenderer::~GlRenderer() { detach(); }
 bool GlRenderer::init(std::string& error) {
   Impl& d = *impl_;
   if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33) {
-    error = "OpenGL 3.3 is needed, the context offers " +
-            std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10);
+    error = "OpenGL 3.3 is needed, the context offers " + std::to_string(epoxy_gl_version() / 10) +
+            "." + std::to_string(epoxy_gl_version() % 10);
     return false;
   }
   if (!d.lit.build("lit", glsl::kLitVertex, glsl::kLitFragment, error) ||
@@ -130,7 +129,8 @@ bool GlRenderer::init(std::string& error) {
       !d.post.init(error))
     return false;
   for (int i = 0; i < 6; ++i)
-    d.primitives[static_cast<std::size_t>(i)].upload(primitiveMeshData(static_cast<PrimitiveMesh>(i)));
+    d.primitives[static_cast<std::size_t>(i)].upload(
+        primitiveMeshData(static_cast<PrimitiveMesh>(i)));
   glGenVertexArrays(1, &d.emptyVao);
   glGenVertexArrays(1, &d.spriteVao);
   glGenBuffers(1, &d.spriteVbo);
@@ -229,7 +229,9 @@ bool GlRenderer::readTexture(const RenderTexture& texture, std::vector<uint8_t>&
 
 // ---- the walk's calls ---------------------------------------------------------------------
 
-void GlRenderer::beginCamera(const CameraView& view) { impl_->frames.push_back({view, {}, {}, {}, {}}); }
+void GlRenderer::beginCamera(const CameraView& view) {
+  impl_->frames.push_back({view, {}, {}, {}, {}});
+}
 
 void GlRenderer::drawMesh(const MeshDraw& draw) {
   if (!impl_->frames.empty()) impl_->frames.back().meshes.push_back(draw);
@@ -384,12 +386,14 @@ void GlRenderer::Impl::setLights(GlProgram& p, const CameraView& view) {
     const LightData& l = view.lights[static_cast<std::size_t>(i)];
     const std::string n = "[" + std::to_string(i) + "]";
     const bool directional = l.type == LightType::Directional;
-    p.set("uLightPos" + n, directional ? Vec4(glm::normalize(l.direction), 0) : Vec4(l.position, 1));
+    p.set("uLightPos" + n,
+          directional ? Vec4(glm::normalize(l.direction), 0) : Vec4(l.position, 1));
     p.set("uLightColor" + n, rgb(l.color) * l.intensity);
-    p.set("uLightSpot" + n, l.type == LightType::Spot
-                                ? Vec4(glm::normalize(l.direction),
-                                       std::cos(clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f * kDegToRad))
-                                : Vec4(0, 0, 0, -2));
+    p.set("uLightSpot" + n,
+          l.type == LightType::Spot
+              ? Vec4(glm::normalize(l.direction),
+                     std::cos(clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f * kDegToRad))
+              : Vec4(0, 0, 0, -2));
     p.set("uLightRange" + n, l.range);
   }
 }
@@ -604,8 +608,10 @@ void GlRenderer::Impl::execute(CameraFrame& f) {
 
   const int x = static_cast<int>(std::lround(clamp01(v.rect.x) * width));
   const int y = static_cast<int>(std::lround(clamp01(v.rect.y) * height));
-  const int w = std::max(1, std::min(width - x, static_cast<int>(std::lround(clamp01(v.rect.z) * width))));
-  const int h = std::max(1, std::min(height - y, static_cast<int>(std::lround(clamp01(v.rect.w) * height))));
+  const int w =
+      std::max(1, std::min(width - x, static_cast<int>(std::lround(clamp01(v.rect.z) * width))));
+  const int h =
+      std::max(1, std::min(height - y, static_cast<int>(std::lround(clamp01(v.rect.w) * height))));
   glBindFramebuffer(GL_FRAMEBUFFER, fbo);
   glViewport(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
@@ -614,9 +620,14 @@ void GlRenderer::Impl::execute(CameraFrame& f) {
   glClearColor(v.backgroundColor.r, v.backgroundColor.g, v.backgroundColor.b, v.backgroundColor.a);
   switch (v.clearFlags) {
     case CameraClearFlags::Skybox:
-    case CameraClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
-    case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-    case CameraClearFlags::Nothing: break;
+    case CameraClearFlags::SolidColor:
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClearFlags::Depth:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClearFlags::Nothing:
+      break;
   }
 
   glEnable(GL_DEPTH_TEST);

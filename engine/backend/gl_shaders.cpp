@@ -3,24 +3,24 @@
 namespace ws::glsl {
 
 #define WS_LIGHTS                                                                         \
-  "uniform int uPixelLightCount;\n"                                                     \
-  "uniform int uLightCount;\n"                                                          \
-  "uniform vec4 uLightPos[8];\n" /* w 0: xyz is the direction the light travels */     \
-  "uniform vec3 uLightColor[8];\n"                                                      \
-  "uniform vec4 uLightSpot[8];\n" /* xyz: cone axis, w: cos of half angle, -2: none */ \
-  "uniform float uLightRange[8];\n"                                                     \
-  "vec3 lightAt(int i, vec3 p, vec3 n) {\n"                                             \
-  "  vec3 L; float att = 1.0;\n"                                                        \
-  "  if (uLightPos[i].w == 0.0) { L = -uLightPos[i].xyz; }\n"                           \
-  "  else {\n"                                                                          \
+  "uniform int uPixelLightCount;\n"                                                       \
+  "uniform int uLightCount;\n"                                                            \
+  "uniform vec4 uLightPos[8];\n" /* w 0: xyz is the direction the light travels */        \
+  "uniform vec3 uLightColor[8];\n"                                                        \
+  "uniform vec4 uLightSpot[8];\n" /* xyz: cone axis, w: cos of half angle, -2: none */    \
+  "uniform float uLightRange[8];\n"                                                       \
+  "vec3 lightAt(int i, vec3 p, vec3 n) {\n"                                               \
+  "  vec3 L; float att = 1.0;\n"                                                          \
+  "  if (uLightPos[i].w == 0.0) { L = -uLightPos[i].xyz; }\n"                             \
+  "  else {\n"                                                                            \
   "    vec3 d = uLightPos[i].xyz - p; float dist = length(d); L = d / max(dist, 1e-4);\n" \
   "    float x = clamp(1.0 - dist / max(uLightRange[i], 1e-4), 0.0, 1.0); att = x * x;\n" \
-  "    if (uLightSpot[i].w > -1.5) {\n"                                                 \
-  "      float c = dot(-L, uLightSpot[i].xyz);\n"                                       \
-  "      att *= smoothstep(uLightSpot[i].w, mix(uLightSpot[i].w, 1.0, 0.25), c);\n"     \
-  "    }\n"                                                                             \
-  "  }\n"                                                                               \
-  "  return uLightColor[i] * att * max(dot(n, L), 0.0);\n"                              \
+  "    if (uLightSpot[i].w > -1.5) {\n"                                                   \
+  "      float c = dot(-L, uLightSpot[i].xyz);\n"                                         \
+  "      att *= smoothstep(uLightSpot[i].w, mix(uLightSpot[i].w, 1.0, 0.25), c);\n"       \
+  "    }\n"                                                                               \
+  "  }\n"                                                                                 \
+  "  return uLightColor[i] * att * max(dot(n, L), 0.0);\n"                                \
   "}\n"
 
 const char* const kLitVertex =
@@ -50,8 +50,8 @@ const char* const kLitVertex =
 
 const char* const kLitFragment =
     "#version 330 core\n"
-    "in vec3 vWorldPos; in vec3 vNormal; in vec2 vUv; in vec4 vShadowPos; in vec3 vVertexLight;\n"
-    WS_LIGHTS
+    "in vec3 vWorldPos; in vec3 vNormal; in vec2 vUv; in vec4 vShadowPos; in vec3 "
+    "vVertexLight;\n" WS_LIGHTS
     "uniform vec4 uColor;\n"
     "uniform sampler2D uMainTex; uniform int uHasMainTex;\n"
     "uniform vec3 uEmission;\n"
@@ -230,7 +230,8 @@ const char* const kCompositeFragment =
     "  vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNW + lSW) - (lNE + lSE));\n"
     "  float reduce = max((lNW + lNE + lSW + lSE) * 0.03125, 1.0 / 128.0);\n"
     "  dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * uTexel;\n"
-    "  vec3 a = 0.5 * (texture(uScene, uv - dir / 6.0).rgb + texture(uScene, uv + dir / 6.0).rgb);\n"
+    "  vec3 a = 0.5 * (texture(uScene, uv - dir / 6.0).rgb + texture(uScene, uv + dir / "
+    "6.0).rgb);\n"
     "  vec3 b = 0.5 * a + 0.25 * (texture(uScene, uv - dir * 0.5).rgb +\n"
     "                             texture(uScene, uv + dir * 0.5).rgb);\n"
     "  float lb = dot(b, kLuma);\n"
@@ -240,7 +241,8 @@ const char* const kCompositeFragment =
     "  vec2 uv = vNdc * 0.5 + 0.5;\n"
     "  vec3 c = uFxaa != 0 ? smoothEdges(uv) : texture(uScene, uv).rgb;\n"
     "  if (uBloomIntensity > 0.0) c += texture(uBloom, uv).rgb * uBloomIntensity;\n"
-    "  if (uShaftsIntensity > 0.0) c += texture(uShafts, uv).rgb * uShaftsColor * uShaftsIntensity;\n"
+    "  if (uShaftsIntensity > 0.0) c += texture(uShafts, uv).rgb * uShaftsColor * "
+    "uShaftsIntensity;\n"
     "  fragColor = vec4(c, 1.0);\n"
     "}\n";
 

@@ -91,11 +91,11 @@ bool SdlInputBackend::handle(const SDL_Event& event) {
       if (buttonHeld_[button] == down) return true;
       buttonHeld_[button] = down;
       pending_.mouseButtons.push_back({button, down});
-      if (button == 0) {
-        if (down)
-          mouseFinger_ = true;
-        else if (mouseFinger_)
-          mouseFingerLifted_ = true;
+      if (button == 0 && down) {
+        mouseFinger_ = true;
+        mouseFingerLifted_ = false;
+      } else if (button == 0 && mouseFinger_) {
+        mouseFingerLifted_ = true;
       }
       return true;
     }

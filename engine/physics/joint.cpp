@@ -82,9 +82,8 @@ float angularLow(ConfigurableJointMotion m) { return m == ConfigurableJointMotio
 float angularHigh(ConfigurableJointMotion m) { return m == ConfigurableJointMotion::Free ? -1.0f : 0.0f; }
 
 void applyHinge(HingeJoint& h, btHingeConstraint& c, float dt) {
-  // Our angles turn the other way round from Bullet's measure of the hinge.
   if (h.useLimits)
-    c.setLimit(-h.limits.max * kDegToRad, -h.limits.min * kDegToRad, 0.9f, 0.3f, 1.0f);
+    c.setLimit(h.limits.min * kDegToRad, h.limits.max * kDegToRad, 0.9f, 0.3f, 1.0f);
   else
     c.setLimit(1.0f, -1.0f);
   if (h.useMotor) {
@@ -173,6 +172,20 @@ void syncJoint(JointRecord& r, btDiscreteDynamicsWorld& world, float dt) {
   r.anchorApplied = j.anchor;
   r.connectedApplied = j.connectedAnchor;
   r.axisApplied = j.axis;
+  // New settings wake a resting body, as a longer cable lets the hook drop.
+  std::vector<float> settings;
+  if (hinge)
+    settings = {float(hinge->useLimits), hinge->limits.min, hinge->limits.max, float(hinge->useMotor),
+                hinge->motor.targetVelocity, hinge->motor.force, float(hinge->motor.freeSpin)};
+  if (config)
+    settings = {float(config->xMotion), float(config->yMotion), float(config->zMotion),
+                float(config->angularXMotion), float(config->angularYMotion), float(config->angularZMotion),
+                config->linearLimit.limit, config->linearLimit.bounciness};
+  if (settings != r.settingsApplied) {
+    r.settingsApplied = settings;
+    a->activate(true);
+    if (other) b->activate(true);
+  }
   if (hinge) applyHinge(*hinge, *static_cast<btHingeConstraint*>(r.constraint), dt);
   if (config) applyConfigurable(*config, *static_cast<btGeneric6DofSpring2Constraint*>(r.constraint));
 }
@@ -181,7 +194,7 @@ void syncJoint(JointRecord& r, btDiscreteDynamicsWorld& world, float dt) {
 
 float HingeJoint::angle() const {
   if (!record() || !record()->constraint) return 0;
-  return -static_cast<btHingeConstraint*>(record()->constraint)->getHingeAngle() * kRadToDeg;
+  return static_cast<btHingeConstraint*>(record()->constraint)->getHingeAngle() * kRadToDeg;
 }
 
 float HingeJoint::velocity() const {

@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <btBulletDynamicsCommon.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,11 @@ constexpr float kFarthest = 1e6f;  // Bullet's rays need two ends
 // Keeps hits on colliders that pass the mask; `all` keeps every one, else the nearest.
 struct RayCollector : btCollisionWorld::RayResultCallback {
   RayCollector(const btVector3& from, const btVector3& to, int mask, bool triggers, const btCollisionObject* skip, bool all)
-      : from(from), to(to), mask(mask), triggers(triggers), skip(skip), all(all) {}
+      : from(from), to(to), mask(mask), triggers(triggers), skip(skip), all(all) {
+    // The default ray-versus-convex test is off by centimetres on large boxes; wheels on
+    // a wide floor would shiver on it.
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);

@@ -85,6 +85,7 @@ struct JointRecord {
   Vec3 connectedApplied{0, 0, 0};
   Vec3 axisApplied{0, 0, 0};
   bool configured = false;  // the connected anchor has been worked out
+  std::vector<float> settingsApplied;
 };
 
 btVector3 toBt(const Vec3& v);

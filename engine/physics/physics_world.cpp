@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/engine.h"
@@ -101,6 +102,18 @@ struct PhysicsWorld::Impl {
   std::map<int, JointRecord*> joints;
   std::map<int, WheelCollider*> wheels;
   std::map<PairKey, Pair> touching;
+  std::unordered_map<const GameObject*, BodyRecord*> bodyByObject;
+  // Exits of touches ended by a call in progress wait until that call is over, so that
+  // every listener hears the enter before the exit. Colliders stay in memory until the
+  // end of the frame, so plain pointers are safe here.
+  struct Deferred {
+    Collider* a;
+    Collider* b;
+    bool trigger;
+    const Collider* leaving;
+  };
+  int delivering = 0;
+  std::vector<Deferred> deferred;
 
   Impl() {
     world.getPairCache()->setOverlapFilterCallback(&filter);
@@ -254,6 +267,7 @@ void PhysicsWorld::add(RigidBody& body) {
   r->rigid->setSleepingThresholds(0.1f, 0.1f);
   body.record_ = r;
   impl_->bodies[body.instanceId()] = r;
+  impl_->bodyByObject.try_emplace(&body.gameObject(), r);
   // Colliders already in the world join the new body at the next sync.
   for (auto& [id, c] : impl_->colliders) c->poseVersion = 0;
 }
@@ -280,6 +294,16 @@ void PhysicsWorld::remove(RigidBody& body) {
   delete r->empty;
   impl_->bodies.erase(body.instanceId());
   body.record_ = nullptr;
+  auto found = impl_->bodyByObject.find(&body.gameObject());
+  if (found != impl_->bodyByObject.end() && found->second == r) {
+    impl_->bodyByObject.erase(found);
+    // Another body on the same object takes its place.
+    for (auto& [id, other] : impl_->bodies)
+      if (&other->body->gameObject() == &body.gameObject()) {
+        impl_->bodyByObject.emplace(&body.gameObject(), other);
+        break;
+      }
+  }
   delete r;
 }
 
@@ -349,7 +373,12 @@ void PhysicsWorld::remove(Collider& collider) {
       ++it;
     }
   }
-  for (const Pair& p : ended) deliverExit(p, &collider);
+  for (const Pair& p : ended) {
+    if (impl_->delivering > 0)
+      impl_->deferred.push_back({p.a.get(), p.b.get(), p.trigger, &collider});
+    else
+      deliverExit(p.a.get(), p.b.get(), p.trigger, &collider);
+  }
 }
 
 // ---- joints and wheels --------------------------------------------------------------------
@@ -399,6 +428,7 @@ void PhysicsWorld::sceneUnloading() {
   }
   impl_->colliders.clear();
   impl_->wheels.clear();
+  impl_->bodyByObject.clear();
 }
 
 // ---- one step -----------------------------------------------------------------------------
@@ -501,18 +531,15 @@ void PhysicsWorld::syncColliders() {
   for (auto& [id, r] : impl_->colliders) {
     Collider& c = *r->collider;
     // The body whose shape this is: the nearest one above that is in the world.
-    BodyRecord* owner = nullptr;
-    if (!r->standalone && !c.isTrigger)
-      for (GameObject* o = &c.gameObject(); o && !owner; o = o->parent())
-        for (RigidBody* b : o->getComponents<RigidBody>())
-          if (b->record_) {
-            owner = b->record_;
-            break;
-          }
+    BodyRecord* above = nullptr;
+    if (!r->standalone)
+      for (const GameObject* o = &c.gameObject(); o && !above; o = o->parent()) {
+        auto it = impl_->bodyByObject.find(o);
+        if (it != impl_->bodyByObject.end()) above = it->second;
+      }
     // Triggers on a body move with it but keep an object of their own.
-    BodyRecord* triggerBody = nullptr;
-    if (c.isTrigger && !r->standalone)
-      if (RigidBody* b = c.attachedRigidbody()) triggerBody = b->record_;
+    BodyRecord* owner = c.isTrigger ? nullptr : above;
+    BodyRecord* triggerBody = c.isTrigger ? above : nullptr;
 
     ShapeDesc desc = c.shape();
     const Vec3 scale = c.transform().lossyScale();
@@ -770,9 +797,8 @@ void PhysicsWorld::deliver(const Pair& p, int call) const {
   if (p.b.get() && p.a.get()) callCollision(*b, collisionFor(*a, p.contacts, -1.0f, va - vb), kind);
 }
 
-void PhysicsWorld::deliverExit(const Pair& p, const Collider* leaving) const {
-  Collider* first = p.a.get();
-  Collider* second = p.b.get();
+void PhysicsWorld::deliverExit(Collider* first, Collider* second, bool trigger,
+                               const Collider* leaving) const {
   if (!first || !second) return;
   // The survivor always hears; the leaving side only when its collider was switched off
   // and its object stays active.
@@ -780,7 +806,7 @@ void PhysicsWorld::deliverExit(const Pair& p, const Collider* leaving) const {
     if (c.gameObject().destroyed()) return false;
     return &c != leaving || (!c.enabled() && c.gameObject().activeInHierarchy());
   };
-  if (p.trigger) {
+  if (trigger) {
     if (hears(*first)) callTrigger(*first, *second, Call::Exit);
     if (hears(*second)) callTrigger(*second, *first, Call::Exit);
     return;
@@ -802,7 +828,7 @@ void PhysicsWorld::deliverEvents() {
       if (!c0 || !c1 || c0 == c1) continue;
       const bool trigger = c0->isTrigger || c1->isTrigger;
       // A walker meets triggers only; its pushes are not collisions.
-      if (!trigger && (dynamic_cast<CharacterController*>(c0) || dynamic_cast<CharacterController*>(c1))) continue;
+      if (!trigger && (c0->record()->standalone || c1->record()->standalone)) continue;
       const bool swap = c0->instanceId() > c1->instanceId();
       const PairKey key = swap ? PairKey(c1->instanceId(), c0->instanceId()) : PairKey(c0->instanceId(), c1->instanceId());
       Pair& p = now[key];
@@ -823,8 +849,8 @@ void PhysicsWorld::deliverEvents() {
   for (auto& [key, p] : now) calls.emplace_back(key, impl_->touching.count(key) ? int(Call::Stay) : int(Call::Enter));
   std::vector<Pair> exits;
   for (auto& [key, p] : impl_->touching)
-    if (!now.count(key)) exits.push_back(p);
-  impl_->touching = now;
+    if (!now.count(key)) exits.push_back(std::move(p));
+  impl_->touching = std::move(now);
 
   // Calls may add or remove colliders; each is checked against the live touching set.
   for (int pass : {int(Call::Enter), int(Call::Stay)})
@@ -832,10 +858,27 @@ void PhysicsWorld::deliverEvents() {
       if (call != pass) continue;
       auto it = impl_->touching.find(key);
       if (it == impl_->touching.end()) continue;
-      const Pair p = it->second;
+      if (call == int(Call::Stay) && !it->second.trigger) continue;  // collisions have no stay call
+      const Pair p = it->second;  // a copy: the call may end this touch
+      ++impl_->delivering;
       deliver(p, call);
+      --impl_->delivering;
+      flushExits();
     }
-  for (const Pair& p : exits) deliverExit(p, nullptr);
+  for (const Pair& p : exits) {
+    ++impl_->delivering;
+    deliverExit(p.a.get(), p.b.get(), p.trigger, nullptr);
+    --impl_->delivering;
+    flushExits();
+  }
+}
+
+void PhysicsWorld::flushExits() {
+  while (!impl_->deferred.empty()) {
+    const auto due = std::move(impl_->deferred);
+    impl_->deferred.clear();
+    for (const auto& d : due) deliverExit(d.a, d.b, d.trigger, d.leaving);
+  }
 }
 
 }  // namespace ws

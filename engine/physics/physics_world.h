@@ -62,7 +62,8 @@ class PhysicsWorld : public System {
   void writeBack();
   void deliverEvents();
   void deliver(const Pair& pair, int call) const;
-  void deliverExit(const Pair& pair, const Collider* leaving) const;
+  void deliverExit(Collider* first, Collider* second, bool trigger, const Collider* leaving) const;
+  void flushExits();
   void detachFromOwner(ColliderRecord& record);
 
   Engine& engine_;

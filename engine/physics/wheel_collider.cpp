@@ -58,8 +58,13 @@ RigidBody* WheelCollider::attachedRigidbody() const {
 void WheelCollider::GetWorldPose(Vec3& position, Quat& rotation) const {
   const Transform& t = transform();
   const Vec3 up = t.up();
-  const float length = registered_ ? suspensionLength_ : suspensionDistance;
-  position = t.transformPoint(center) - up * length;
+  const Vec3 mount = t.transformPoint(center);
+  // Measured again from the ground point, so the wheel sits on the ground at the body's
+  // written pose rather than at the pose the suspension was worked out for.
+  float length = registered_ ? suspensionLength_ : suspensionDistance;
+  if (grounded_)
+    length = std::clamp(glm::dot(mount - hit_.point, up) - radius, 0.0f, std::max(suspensionDistance, 0.0f));
+  position = mount - up * length;
   rotation = glm::normalize(t.rotation() * angleAxis(steerAngle, Vec3(0, 1, 0)) *
                             angleAxis(spinDegrees_, Vec3(1, 0, 0)));
 }
@@ -92,7 +97,7 @@ float inverseMassAlong(const btRigidBody& rb, const btVector3& arm, const btVect
 
 float grip(const WheelFrictionCurve& c) { return std::max(c.stiffness * c.extremumValue, 0.0f); }
 
-constexpr int kIterations = 10;
+constexpr int kIterations = 30;
 constexpr float kBumpStop = 10.0f;  // a bottomed-out suspension is this much stiffer
 
 }  // namespace
@@ -117,8 +122,13 @@ void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt
     Engine& engine = body.engine();
     const int mask = physicsOf(engine).layerMaskOf(body.gameObject().layer);
     const bool pushes = !br.kinematicApplied && (body.constraints & freeze::All) != freeze::All;
+    // Torque, or a change of brake or steer, wakes a parked vehicle.
     bool driven = false;
-    for (WheelCollider* w : group) driven = driven || w->motorTorque != 0;
+    for (WheelCollider* w : group) {
+      driven = driven || w->motorTorque != 0 || w->brakeTorque != w->lastBrake_ || w->steerAngle != w->lastSteer_;
+      w->lastBrake_ = w->brakeTorque;
+      w->lastSteer_ = w->steerAngle;
+    }
     if (pushes && driven) rb.activate(true);
     const bool awake = pushes && rb.isActive();
 
@@ -168,7 +178,7 @@ void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt
       c.wheel = wheel;
       c.point = toBt(hit.point);
       c.arm = c.point - com;
-      c.up = toBt(up);
+      c.up = toBt(hit.normal);  // the ground pushes back along its normal
       RigidBody* groundBody = hit.rigidbody.get();
       c.ground = groundBody && groundBody->record() && !groundBody->record()->kinematicApplied ? groundBody->record()->rigid : nullptr;
       btVector3 groundVelocity(0, 0, 0);

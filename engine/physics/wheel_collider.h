@@ -45,6 +45,8 @@ class WheelCollider : public Component {
   float spinDegrees_ = 0;
   float suspensionLength_ = 0;  // from the mount down to the wheel's centre
   float lastCompression_ = 0;
+  float lastBrake_ = 0;
+  float lastSteer_ = 0;
   bool grounded_ = false;
   bool registered_ = false;
   WheelHit hit_;

@@ -2,6 +2,8 @@
 
 namespace ws {
 
-WS_REFLECT(Bloom, t) { t.field("intensity", &Bloom::intensity).field("threshold", &Bloom::threshold); }
+WS_REFLECT(Bloom, t) {
+  t.field("intensity", &Bloom::intensity).field("threshold", &Bloom::threshold);
+}
 
 }  // namespace ws

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/engine.h"
@@ -54,7 +53,8 @@ float Camera::aspect() const {
 
 Mat4 Camera::worldToCameraMatrix() const {
   if (worldToCamera_) return *worldToCamera_;
-  const Mat4 pose = glm::translate(Mat4(1), transform().position()) * glm::mat4_cast(transform().rotation());
+  const Mat4 pose =
+      glm::translate(Mat4(1), transform().position()) * glm::mat4_cast(transform().rotation());
   return glm::inverse(pose);
 }
 
@@ -81,8 +81,7 @@ Mat4 obliqueProjection(const Mat4& projection, const Vec4& plane) {
   // on the opposite side, so the depth range stays as large as it can be.
   const Mat4 inverse = glm::inverse(projection);
   const Vec4 clipSpacePlane = glm::transpose(inverse) * plane;
-  const Vec4 corner =
-      inverse * Vec4(sign(clipSpacePlane.x), sign(clipSpacePlane.y), 1.0f, 1.0f);
+  const Vec4 corner = inverse * Vec4(sign(clipSpacePlane.x), sign(clipSpacePlane.y), 1.0f, 1.0f);
   const Vec4 wRow(projection[0][3], projection[1][3], projection[2][3], projection[3][3]);
   const float along = glm::dot(plane, corner);
   if (std::abs(along) < 1e-12f) return projection;  // plane through the eye: nothing to do

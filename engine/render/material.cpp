@@ -42,10 +42,16 @@ std::shared_ptr<Texture> Material::texture(const std::string& property) const {
   return it == textures_.end() ? nullptr : it->second;
 }
 
+bool Material::hasProperty(const std::string& property) const {
+  return property == "_MainTex" || (property == "_ReflectionTex" && shader == "Mirror") ||
+         textures_.count(property) > 0;
+}
+
 std::shared_ptr<Material> Material::clone() const {
   auto copy = std::make_shared<Material>();
   const CloneMap none;
-  for (const FieldInfo* f : staticType().allFields()) f->copy(static_cast<const Object*>(this), static_cast<Object*>(copy.get()), none);
+  for (const FieldInfo* f : staticType().allFields())
+    f->copy(static_cast<const Object*>(this), static_cast<Object*>(copy.get()), none);
   copy->name = name + " (Instance)";
   copy->textures_ = textures_;
   return copy;

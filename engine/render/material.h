@@ -30,6 +30,9 @@ class Material : public Asset {
   bool isKeywordEnabled(const std::string& keyword) const;
   void setTexture(const std::string& property, std::shared_ptr<Texture> texture);
   std::shared_ptr<Texture> texture(const std::string& property) const;
+  // Whether the shader has a texture slot of that name, set or not: "_MainTex" always,
+  // "_ReflectionTex" for the "Mirror" shader, and any name a texture was set under.
+  bool hasProperty(const std::string& property) const;
   const std::map<std::string, std::shared_ptr<Texture>>& textures() const { return textures_; }
   // A copy with every field and named texture, named "<name> (Instance)".
   std::shared_ptr<Material> clone() const;

@@ -28,10 +28,13 @@ WS_REFLECT(ParticleSystem, t) {
 
 void ParticleSystem::Awake() {
   random_.seed(static_cast<uint32_t>(randomSeed));
-  if (playOnAwake) Play();
+  awake_ = true;
+  if (playingBeforeAwake_ ? *playingBeforeAwake_ : playOnAwake) Play();
+  playingBeforeAwake_.reset();
 }
 
 void ParticleSystem::setPlaying(bool playing) {
+  if (!awake_) playingBeforeAwake_ = playing;
   if (playing)
     Play();
   else

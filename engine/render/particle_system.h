@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -55,6 +56,8 @@ class ParticleSystem : public Renderer {
   Random random_;
   double emitDebt_ = 0;
   bool playing_ = false;
+  bool awake_ = false;
+  std::optional<bool> playingBeforeAwake_;  // a scene's isPlaying wins over playOnAwake
 };
 
 }  // namespace ws

@@ -141,8 +141,8 @@ void addFacingTriangle(MeshData& m, uint32_t a, uint32_t b, uint32_t c) {
 
 const MeshData& primitiveMeshData(PrimitiveMesh mesh) {
   static const std::array<MeshData, 6> meshes = [] {
-    std::array<MeshData, 6> all{makeBox(), makeSphere(), makeCylinder(),
-                                makeCapsule(), makePlane(), makeQuad()};
+    std::array<MeshData, 6> all{makeBox(),     makeSphere(), makeCylinder(),
+                                makeCapsule(), makePlane(),  makeQuad()};
     for (MeshData& m : all) m.computeBounds();
     return all;
   }();

@@ -40,7 +40,7 @@ struct CameraView {
   const Camera* camera = nullptr;
   Mat4 worldToCamera{1};
   Mat4 projection{1};
-  Vec3 position{0, 0, 0};  // of the eye in the world, from worldToCamera
+  Vec3 position{0, 0, 0};           // of the eye in the world, from worldToCamera
   RenderTexture* target = nullptr;  // null: the screen
   Vec4 rect{0, 0, 1, 1};
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;

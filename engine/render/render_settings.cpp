@@ -19,15 +19,15 @@ std::shared_ptr<Material> makeSky(const char* name, Color sky, Color horizon, Co
 
 RenderSettings::RenderSettings(Engine& engine) : engine_(engine) {
   skybox = builtinSkybox("Day");
-  engine.registerProperty(
-      "skybox", {[this] { return Json(skyboxName()); },
-                 [this](const Json& v, std::string& error) {
-                   if (!v.is_string()) {
-                     error = "skybox: expected a material name, got " + describeJson(v);
-                     return false;
-                   }
-                   return setSkybox(v.get<std::string>(), error);
-                 }});
+  engine.registerProperty("skybox", {[this] { return Json(skyboxName()); },
+                                     [this](const Json& v, std::string& error) {
+                                       if (!v.is_string()) {
+                                         error = "skybox: expected a material name, got " +
+                                                 describeJson(v);
+                                         return false;
+                                       }
+                                       return setSkybox(v.get<std::string>(), error);
+                                     }});
 }
 
 std::shared_ptr<Material> RenderSettings::builtinSkybox(const std::string& name) {
@@ -59,8 +59,8 @@ bool RenderSettings::setSkybox(const std::string& name, std::string& error) {
     skybox.reset();
     return true;
   }
-  error = "skybox '" + name +
-          "' is neither a material of the scene nor one of Day, Dusk, Night, None";
+  error =
+      "skybox '" + name + "' is neither a material of the scene nor one of Day, Dusk, Night, None";
   return false;
 }
 

@@ -1,7 +1,6 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/engine.h"
@@ -54,7 +53,8 @@ void RenderSystem::sceneLoaded() {
   if (!settings_.applySceneSettings(scene.settings, error))
     engine_.log().error(where + ": " + error);
   error.clear();
-  if (!quality_.applySceneSettings(scene.settings, error)) engine_.log().error(where + ": " + error);
+  if (!quality_.applySceneSettings(scene.settings, error))
+    engine_.log().error(where + ": " + error);
 }
 
 void RenderSystem::sceneUnloading() { terrainMeshes_.clear(); }
@@ -189,8 +189,8 @@ void RenderSystem::renderCamera(Camera& camera) {
     for (const Ref<Terrain>& t : terrains) {
       if (!t || !t->enabled()) continue;
       const MeshData& mesh = terrainMesh(*t);
-      backend_->drawTerrain({t.get(), &mesh, t->version(),
-                             glm::translate(Mat4(1), t->transform().position())});
+      backend_->drawTerrain(
+          {t.get(), &mesh, t->version(), glm::translate(Mat4(1), t->transform().position())});
     }
     for (const Ref<Renderer>& r : renderers) {
       if (!r || !r->enabled()) continue;

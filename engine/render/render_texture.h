@@ -13,6 +13,9 @@ class RenderTexture : public Texture {
   RenderTexture() = default;
   RenderTexture(int w, int h, int depthBits);
 
+  // Its pixels are made by rendering, never read from a file or kept in memory.
+  bool loadFiles(const FileResolver&, std::string&) override { return true; }
+
   // Marks the GPU copy to be made (again); the backend creates it lazily.
   void create();
   // Drops the GPU copy; the next render creates it again.

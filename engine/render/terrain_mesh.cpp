@@ -20,8 +20,8 @@ MeshData buildTerrainMesh(const Terrain& terrain) {
       const float spanX = cellX * float((x < n - 1) + (x > 0));
       const float spanZ = cellZ * float((z < n - 1) + (z > 0));
       Vec3 normal(-dx / std::max(spanX, 1e-6f), 1.0f, -dz / std::max(spanZ, 1e-6f));
-      m.vertices.push_back({Vec3(x * cellX, h, z * cellZ), glm::normalize(normal),
-                            Vec2(x / cells, z / cells)});
+      m.vertices.push_back(
+          {Vec3(x * cellX, h, z * cellZ), glm::normalize(normal), Vec2(x / cells, z / cells)});
     }
   m.indices.reserve(static_cast<std::size_t>(n - 1) * (n - 1) * 6);
   for (int z = 0; z < n - 1; ++z)

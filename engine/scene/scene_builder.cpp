@@ -129,8 +129,8 @@ class Builder final : public RefResolver {
   }
 
   FileResolver fileResolver() const {
-    return [folder = folder_, assets = assetsDir_](const std::string& relative)
-               -> std::optional<std::string> {
+    return [folder = folder_,
+            assets = assetsDir_](const std::string& relative) -> std::optional<std::string> {
       const fs::path asked(relative);
       if (asked.is_absolute()) return fs::exists(asked) ? std::optional(relative) : std::nullopt;
       for (const std::string& base : {folder, assets}) {
@@ -356,8 +356,7 @@ class Builder final : public RefResolver {
   }
 
   const Json* readPrefab(const std::string& name, std::string& path, std::string& reason) {
-    const std::string relative =
-        name.ends_with(".json") ? name : "prefabs/" + name + ".json";
+    const std::string relative = name.ends_with(".json") ? name : "prefabs/" + name + ".json";
     auto found = fileResolver()(relative);
     if (!found) {
       reason = "missing prefab '" + name + "' (no " + relative + " beside the scene or in " +
@@ -434,10 +433,12 @@ class Builder final : public RefResolver {
       const auto slash = path.find('/');
       GameObject* target = nullptr;
       if (path.substr(0, slash) == instance.name)
-        target = slash == std::string::npos ? &instance : instance.findChild(path.substr(slash + 1));
+        target =
+            slash == std::string::npos ? &instance : instance.findChild(path.substr(slash + 1));
       if (!target) {
-        fail(file, keyAt, "unresolved path '" + path + "' (paths begin with the instance's name '" +
-                              instance.name + "')");
+        fail(file, keyAt,
+             "unresolved path '" + path + "' (paths begin with the instance's name '" +
+                 instance.name + "')");
         continue;
       }
       const TypeInfo* type = TypeRegistry::instance().find(typeName);

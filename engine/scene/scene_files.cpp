@@ -26,7 +26,8 @@ std::optional<std::string> SceneFiles::locate(const std::string& nameOrPath) con
   if (nameOrPath.ends_with(".json")) {
     const fs::path asked(nameOrPath);
     if (asked.is_absolute()) return file(asked) ? std::optional(asked.string()) : std::nullopt;
-    for (const fs::path& base : {fs::path(), fs::path(firstFolder_), fs::path(assetsDir_) / "scenes"})
+    for (const fs::path& base :
+         {fs::path(firstFolder_), fs::path(assetsDir_) / "scenes", fs::current_path(ec)})
       if (file(base / asked)) return fs::absolute(base / asked, ec).lexically_normal().string();
     return std::nullopt;
   }
@@ -50,7 +51,9 @@ bool SceneFiles::load(const std::string& nameOrPath, std::string& error) {
   auto document = readJsonFile(*path, error);
   if (!document) return false;
   const bool ok = engine_.replaceScene(
-      [&](std::string& reason) { return buildScene(engine_, *document, *path, assetsDir_, reason); },
+      [&](std::string& reason) {
+        return buildScene(engine_, *document, *path, assetsDir_, reason);
+      },
       error);
   if (!ok) return false;
   if (firstFolder_.empty()) firstFolder_ = fs::path(*path).parent_path().string();

@@ -11,8 +11,8 @@ class Image : public Component {
   WS_TYPE(Image, Component)
   Color color{1, 1, 1, 1};
   std::shared_ptr<Sprite> sprite;
-  float rotation = 0;     // degrees about the screen's Z axis, counter-clockwise
-  float fillAmount = 1;   // 0..1 of the image drawn, for gauges
+  float rotation = 0;    // degrees about the screen's Z axis, counter-clockwise
+  float fillAmount = 1;  // 0..1 of the image drawn, for gauges
 };
 
 }  // namespace ws

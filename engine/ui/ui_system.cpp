@@ -13,8 +13,8 @@ namespace ws {
 namespace {
 
 const char* actionName(int action) {
-  static const char* const names[] = {"click", "pointerDown", "pointerUp",
-                                      "toggle", "dropdown", "slider"};
+  static const char* const names[] = {"click",  "pointerDown", "pointerUp",
+                                      "toggle", "dropdown",    "slider"};
   return names[action];
 }
 

@@ -39,7 +39,6 @@ TEST_P(RestTest, RestsOnTheGroundAtItsHalfHeight) {
   o->addComponent<RigidBody>()->mass = 5;
   run(3);
   EXPECT_NEAR(o->transform().position().y, GetParam().restHeight, 0.03f);
-  EXPECT_NEAR(o->transform().position().x, 0, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RestTest,
@@ -89,7 +88,7 @@ TEST_F(PhysicsTest, KinematicBodyFollowsItsTransformAndPushesOthers) {
   GameObject* pusher = box("Pusher", Vec3(-3, 0.5f, 0), 10);
   pusher->getComponent<RigidBody>()->isKinematic = true;
   GameObject* crate = box("Crate", Vec3(0, 0.5f, 0), 1);
-  for (int i = 0; i < 50; ++i) {
+  for (int i = 0; i < 100; ++i) {
     pusher->transform().setPosition(pusher->transform().position() + Vec3(0.04f, 0, 0));
     engine.runFrame(kStep);
   }

@@ -25,7 +25,7 @@ TEST_P(HingeTest, MotorTurnsAtItsTargetSpeedUpToItsLimit) {
   hinge->useMotor = true;
   hinge->motor = JointMotor{GetParam().target, 500, false};
   hinge->useLimits = GetParam().limited;
-  hinge->limits = JointLimits{-30, 30};
+  hinge->limits = JointLimits{-20, 40};
   run(1.5f);
   auto* body = door->getComponent<RigidBody>();
   if (!GetParam().limited) {
@@ -42,8 +42,8 @@ TEST_P(HingeTest, MotorTurnsAtItsTargetSpeedUpToItsLimit) {
 INSTANTIATE_TEST_SUITE_P(Motors, HingeTest,
                          ::testing::Values(HingeCase{"forward", 90, false, 0},
                                            HingeCase{"backward", -45, false, 0},
-                                           HingeCase{"stops_at_max", 90, true, 30},
-                                           HingeCase{"stops_at_min", -90, true, -30}),
+                                           HingeCase{"stops_at_max", 90, true, 40},
+                                           HingeCase{"stops_at_min", -90, true, -20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, HingeToAnotherBodyCarriesItsConnectedAnchor) {

@@ -37,10 +37,7 @@ class TruckTest : public PhysicsTest {
         w->suspensionSpring = JointSpring{90000, 9000, 0.5f};
         (axle == 0 ? front : rear).push_back(w);
       }
-    for (int i = 0; i < 100; ++i) {
-      engine.runFrame(kStep);
-      if (getenv("TRACE")) printf("%d v=%.4f %.4f %.4f w=%.4f %.4f %.4f y=%.4f sleep=%d\n", i, body->velocity().x, body->velocity().y, body->velocity().z, body->angularVelocity().x, body->angularVelocity().y, body->angularVelocity().z, truck->transform().position().y, body->isSleeping());
-    }
+    run(2);  // settle on the springs
   }
 
   void drive(float torque) {

@@ -46,6 +46,15 @@ TEST(ParticleSystem, StopEndsEmissionAndParticlesLiveOut) {
   EXPECT_EQ(ps->particleCount(), 0);
 }
 
+TEST(ParticleSystem, IsPlayingFromTheSceneWinsOverPlayOnAwake) {
+  Engine engine;
+  engine.beginBuild();
+  auto* ps = engine.createObject("Dust")->addComponent<ParticleSystem>();
+  typeOf<ParticleSystem>().findField("isPlaying")->set(static_cast<Object*>(ps), false, nullptr);
+  engine.endBuild();
+  EXPECT_FALSE(ps->isPlaying());
+}
+
 TEST(LineRenderer, SetPositionOutsideTheListIsLoggedAndIgnored) {
   Engine engine;
   engine.log().setEcho(false);

@@ -1,10 +1,10 @@
 // Real pictures through the headless GL renderer (EGL without display, Mesa's software
 // rasteriser). Skipped, with the reason, where no EGL context can be made.
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <stb/stb_image.h>
 
 #include "engine/backend/backend.h"
 #include "engine/backend/egl_context.h"
@@ -91,6 +91,20 @@ TEST_F(GlRender, RenderTextureReceivesARender) {
   EXPECT_TRUE(isGreen(at(0, 0, image, 32)));
   EXPECT_EQ(texture->renderCount(), 1);
   EXPECT_TRUE(isBlue(at(kW / 2, kH / 2)));  // the screen camera does not see it
+}
+
+TEST_F(GlRender, MirrorShaderShowsItsReflectionTextureInScreenSpace) {
+  test::addCamera(engine, "Screen", {0, 0, -3});
+  Camera* reflection = test::addCamera(engine, "Reflection", {0, 50, 0}, {0, 1, 0, 1});
+  reflection->targetTexture = std::make_shared<RenderTexture>(32, 32, 16);
+  reflection->depth = -1;  // renders first, as a mirror's does from inside the walk
+  auto mirror = test::unlit({1, 1, 1, 1});
+  mirror->shader = "Mirror";
+  mirror->setTexture("_ReflectionTex", reflection->targetTexture);
+  test::addBox(engine, "Mirror", {0, 0, 0}, mirror)->mesh = PrimitiveMesh::quad;
+  renderScene();
+  EXPECT_TRUE(isGreen(at(kW / 2, kH / 2)));
+  EXPECT_TRUE(isBlue(at(0, 0)));
 }
 
 TEST_F(GlRender, ObliqueNearPlaneClipsWhatLiesBehindIt) {

@@ -76,16 +76,18 @@ TEST_F(RenderWalk, WillRenderIsCalledOncePerCameraThatDrawsTheObject) {
 
   EXPECT_EQ(probe->seenBy, (std::vector<std::string>{"Front", "High"}));
   EXPECT_EQ(Camera::current(engine), nullptr);
-  EXPECT_EQ(backend.calls,
-            (std::vector<std::string>{"begin Front", "mesh", "end", "begin Blind", "end",
-                                      "begin Away", "end", "begin High", "mesh", "end", "present"}));
+  EXPECT_EQ(backend.calls, (std::vector<std::string>{"begin Front", "mesh", "end", "begin Blind",
+                                                     "end", "begin Away", "end", "begin High",
+                                                     "mesh", "end", "present"}));
 }
 
 TEST_F(RenderWalk, SkipsDisabledRenderersInactiveObjectsAndDisabledCameras) {
   test::addCamera(engine, "Main", {0, 0, -10});
   test::addCamera(engine, "Off", {0, 0, -10})->setEnabled(false);
   test::addBox(engine, "Hidden", {0, 0, 0}, test::unlit({1, 0, 0, 1}))->setEnabled(false);
-  test::addBox(engine, "Inactive", {0, 0, 0}, test::unlit({1, 0, 0, 1}))->gameObject().setActive(false);
+  test::addBox(engine, "Inactive", {0, 0, 0}, test::unlit({1, 0, 0, 1}))
+      ->gameObject()
+      .setActive(false);
   engine.runFrame(0.02f);
   EXPECT_EQ(backend.calls, (std::vector<std::string>{"begin Main", "end", "present"}));
 }
@@ -93,7 +95,8 @@ TEST_F(RenderWalk, SkipsDisabledRenderersInactiveObjectsAndDisabledCameras) {
 TEST_F(RenderWalk, WalksWithoutABackend) {
   engine.require<RenderSystem>().setBackend(nullptr);
   test::addCamera(engine, "Main", {0, 0, -10});
-  auto* probe = test::addBox(engine, "Box", {0, 0, 0}, nullptr)->gameObject().addComponent<WillRenderProbe>();
+  auto* probe =
+      test::addBox(engine, "Box", {0, 0, 0}, nullptr)->gameObject().addComponent<WillRenderProbe>();
   engine.runFrame(0.02f);
   engine.runFrame(0.02f);
   EXPECT_EQ(probe->seenBy, (std::vector<std::string>{"Main", "Main"}));
@@ -101,7 +104,8 @@ TEST_F(RenderWalk, WalksWithoutABackend) {
 
 TEST_F(RenderWalk, RendersThatRenderThemselvesStopAtTheNestingLimit) {
   Camera* camera = test::addCamera(engine, "Main", {0, 0, -10});
-  auto* recurser = test::addBox(engine, "Box", {0, 0, 0}, nullptr)->gameObject().addComponent<Recurser>();
+  auto* recurser =
+      test::addBox(engine, "Box", {0, 0, 0}, nullptr)->gameObject().addComponent<Recurser>();
   recurser->camera = camera;
   engine.runFrame(0.02f);
   EXPECT_EQ(recurser->calls, RenderSystem::kMaxNestedRenders);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
-#include <algorithm>
 
 #include "engine/core/engine.h"
 #include "engine/scene/scene_files.h"
@@ -117,22 +117,26 @@ INSTANTIATE_TEST_SUITE_P(
                  "bad JSON"},
         BadScene{"type", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
                  "at /objects/0/components/0/type", "unknown component type 'Nope'"},
-        BadScene{"field",
-                 R"({"objects": [{"name": "A", "components": [{"type": "Text", "colour": [1, 0, 0]}]}]})",
-                 "at /objects/0/components/0/colour", "unknown field 'colour' of Text"},
-        BadScene{"kind",
-                 R"({"objects": [{"name": "A", "components": [{"type": "Text", "fontSize": "big"}]}]})",
-                 "at /objects/0/components/0/fontSize", "expected an integer"},
-        BadScene{"path",
-                 R"({"objects": [{"name": "A", "components": [{"type": "LinkProbe", "target": {"ref": "A/Nowhere"}}]}]})",
-                 "at /objects/0/components/0/target/ref", "unresolved path 'A/Nowhere'"},
+        BadScene{
+            "field",
+            R"({"objects": [{"name": "A", "components": [{"type": "Text", "colour": [1, 0, 0]}]}]})",
+            "at /objects/0/components/0/colour", "unknown field 'colour' of Text"},
+        BadScene{
+            "kind",
+            R"({"objects": [{"name": "A", "components": [{"type": "Text", "fontSize": "big"}]}]})",
+            "at /objects/0/components/0/fontSize", "expected an integer"},
+        BadScene{
+            "path",
+            R"({"objects": [{"name": "A", "components": [{"type": "LinkProbe", "target": {"ref": "A/Nowhere"}}]}]})",
+            "at /objects/0/components/0/target/ref", "unresolved path 'A/Nowhere'"},
         BadScene{"prefab", R"({"objects": [{"prefab": "nothere", "name": "X"}]})",
                  "at /objects/0/prefab", "missing prefab 'nothere'"},
         BadScene{"section", R"({"assets": {"sounds": {"horn": {}}}})", "at /assets/sounds",
                  "unknown asset section 'sounds'"},
-        BadScene{"asset",
-                 R"({"objects": [{"name": "A", "components": [{"type": "Image", "sprite": {"asset": "Logo"}}]}]})",
-                 "at /objects/0/components/0/sprite/asset", "unknown asset 'Logo'"}),
+        BadScene{
+            "asset",
+            R"({"objects": [{"name": "A", "components": [{"type": "Image", "sprite": {"asset": "Logo"}}]}]})",
+            "at /objects/0/components/0/sprite/asset", "unknown asset 'Logo'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

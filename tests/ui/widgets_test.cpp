@@ -81,7 +81,8 @@ TEST_F(Widgets, PointerActionsWaitForTheNextFrameAndFireTheirEvents) {
   button->onPointerUp.addListener([&](const Json&) { heard.push_back("up"); });
   button->onClick.addListener([&](const Json&) { heard.push_back("click"); });
   toggle->onValueChanged.addListener([&](const Json& v) { heard.push_back("toggle " + v.dump()); });
-  dropdown->onValueChanged.addListener([&](const Json& v) { heard.push_back("dropdown " + v.dump()); });
+  dropdown->onValueChanged.addListener(
+      [&](const Json& v) { heard.push_back("dropdown " + v.dump()); });
   slider->onValueChanged.addListener([&](const Json& v) { heard.push_back("slider " + v.dump()); });
 
   struct Row {
@@ -99,8 +100,15 @@ TEST_F(Widgets, PointerActionsWaitForTheNextFrameAndFireTheirEvents) {
       {[&] { ui->setSlider(slider->gameObject(), 0.5f); }, {"slider 0.5"}},
       // Not for widgets that a player could not reach.
       {[&] { button->interactable = false, ui->click(button->gameObject()); }, {}},
-      {[&] { button->interactable = true, canvas->setEnabled(false), ui->click(button->gameObject()); }, {}},
-      {[&] { canvas->setEnabled(true), button->gameObject().setActive(false), ui->click(button->gameObject()); }, {}},
+      {[&] {
+         button->interactable = true, canvas->setEnabled(false), ui->click(button->gameObject());
+       },
+       {}},
+      {[&] {
+         canvas->setEnabled(true), button->gameObject().setActive(false),
+             ui->click(button->gameObject());
+       },
+       {}},
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     heard.clear();

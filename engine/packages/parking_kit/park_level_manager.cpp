@@ -17,6 +17,7 @@ WS_REFLECT(ParkLevelManager, t) {
       .field("bonusByCollisions", &ParkLevelManager::bonusByCollisions)
       .field("levelKey", &ParkLevelManager::levelKey)
       .field("reachedKey", &ParkLevelManager::reachedKey)
+      .field("recordStarsAndTimes", &ParkLevelManager::recordStarsAndTimes)
       .field("collisions", &ParkLevelManager::collisions)
       .field("levelTime", &ParkLevelManager::levelTime)
       .field("finished", &ParkLevelManager::finished)
@@ -38,8 +39,23 @@ void ParkLevelManager::FinishLevel() {
   finished = true;
   Prefs& prefs = engine().require<Prefs>();
   const int level = prefs.getInt(levelKey);
-  const std::string number = std::to_string(level);
+  if (recordStarsAndTimes) recordResult(prefs, std::to_string(level));
 
+  prefs.setInt("TotalPassed", prefs.getInt("TotalPassed") + 1);
+  if (level + 1 == prefs.getInt(reachedKey)) {
+    prefs.setInt(reachedKey, prefs.getInt(reachedKey) + 1);
+    prefs.setInt("PassedLevels", prefs.getInt("PassedLevels") + 1);
+  }
+
+  int bonus = 0;
+  if (!bonusByCollisions.empty())
+    bonus = bonusByCollisions[std::min<std::size_t>(collisions, bonusByCollisions.size() - 1)];
+  prefs.setInt("Coins", prefs.getInt("Coins") + bonus);
+  prefs.setInt("LevelXP", prefs.getInt("LevelXP") + bonus);
+  show(finishPanel);
+}
+
+void ParkLevelManager::recordResult(Prefs& prefs, const std::string& number) {
   if (collisions < 3) prefs.setInt("Star" + number, 3 - collisions);
 
   // The kit's best-time rule, kept as the kit has it: it keeps the longer time.
@@ -54,8 +70,38 @@ void ParkLevelManager::FinishLevel() {
   } else if (storedMinutes == minutes && prefs.getFloat(secondsKey) < seconds) {
     prefs.setFloat(secondsKey, seconds);
   }
+}
 
-  prefs.setInt("TotalPassed", prefs.getInt("TotalPassed") + 1);
+void ParkLevelManager::FailLevel() {
+  if (finished || failed) return;
+  fail(engine().require<Prefs>());
+}
+
+void ParkLevelManager::AddCollision() {
+  if (finished || failed) return;
+  Prefs& prefs = engine().require<Prefs>();
+  ++collisions;
+  prefs.setInt("TotalCollisions", prefs.getInt("TotalCollisions") + 1);
+  if (collisions >= maxCollisions) fail(prefs);
+}
+
+void ParkLevelManager::NextLevel() {
+  Prefs& prefs = engine().require<Prefs>();
+  prefs.setInt(levelKey, prefs.getInt(levelKey) + 1);
+  engine().reloadScene();
+}
+
+void ParkLevelManager::fail(Prefs& prefs) {
+  failed = true;
+  prefs.setInt("TotalFailed", prefs.getInt("TotalFailed") + 1);
+  show(failPanel);
+}
+
+void ParkLevelManager::show(const Ref<GameObject>& panel) {
+  if (panel) panel->setActive(true);
+}
+
+}  // namespace ws  prefs.setInt("TotalPassed", prefs.getInt("TotalPassed") + 1);
   if (level + 1 == prefs.getInt(reachedKey)) {
     prefs.setInt(reachedKey, prefs.getInt(reachedKey) + 1);
     prefs.setInt("PassedLevels", prefs.getInt("PassedLevels") + 1);
@@ -67,6 +113,12 @@ void ParkLevelManager::FinishLevel() {
   prefs.setInt("Coins", prefs.getInt("Coins") + bonus);
   prefs.setInt("LevelXP", prefs.getInt("LevelXP") + bonus);
   show(finishPanel);
+}
+
+void ParkLevelManager::recordResult(Prefs& prefs, const std::string& number) {
+  if (collisions < 3) prefs.setInt("Star" + number, 3 - collisions);
+  // The kit's best-time rule, kept as the kit has it: it keeps the longer time.
+
 }
 
 void ParkLevelManager::FailLevel() {

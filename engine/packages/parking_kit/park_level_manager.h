@@ -26,6 +26,9 @@ class ParkLevelManager : public Component {
   // The selected-level and reached-level keys; a level set of its own names its keys.
   std::string levelKey = "Talvoren";
   std::string reachedKey = "TruckLevelNum";
+  // Both level sets share the star and best-time keys; a set whose list shows neither
+  // leaves them to the other.
+  bool recordStarsAndTimes = true;
 
   // State.
   int collisions = 0;
@@ -43,6 +46,7 @@ class ParkLevelManager : public Component {
   void NextLevel();
 
  private:
+  void recordResult(Prefs& prefs, const std::string& number);
   void fail(Prefs& prefs);
   void show(const Ref<GameObject>& panel);
 };
