@@ -10,7 +10,8 @@ const char* const kUsage =
     "  --scenario FILE      run a scenario headless; exit 0 when every expect holds,\n"
     "                       1 when one fails, 2 when the scenario or a scene cannot load\n"
     "  --out RESULT.json    write the scenario's result there\n"
-    "  --save-dir DIR       keep the saved store in DIR (also WORKSITE_SAVE_DIR)\n"
+    "  --save-dir DIR       keep the saved store in DIR; the game also takes\n"
+    "                       WORKSITE_SAVE_DIR, scenarios a fresh temporary store\n"
     "  --demo               play the demo scenario headless and say what happened\n"
     "  --record FILE        window mode: write the session's inputs as a scenario\n"
     "  --help               this text\n";

@@ -14,8 +14,7 @@ namespace {
 void BM_PaintMainMenuUi(benchmark::State& state) {
   ws::Engine engine;
   engine.log().setEcho(false);
-  ws::SceneFiles::install(engine,
-                          (std::filesystem::path(WORKSITE_SOURCE_DIR) / "assets").string());
+  ws::SceneFiles::install(engine, (std::filesystem::path(WORKSITE_SOURCE_DIR) / "assets").string());
   std::string error;
   if (!engine.loadSceneNow("giris", error)) {
     state.SkipWithError(error.c_str());

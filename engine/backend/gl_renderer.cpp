@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <glm/gtc/matrix_transform.hpp>
 #include <unordered_map>
 
@@ -20,7 +21,9 @@
 namespace ws {
 namespace {
 
-constexpr int kShadowMapSize = 2048;
+// Shadow map sizes, picked by the size of the picture: a small mirror texture needs no
+// more than a quarter of the main view's shadow detail.
+constexpr std::array<int, 3> kShadowMapSizes = {512, 1024, 2048};
 constexpr float kShadowRadius = 40;  // half size of the square the shadow map covers
 constexpr int kMaxTargetSize = 8192;
 
@@ -71,7 +74,9 @@ struct GlRenderer::Impl {
   std::unordered_map<const Texture*, GpuTexture> textures;
   std::unordered_map<const RenderTexture*, std::unique_ptr<GpuTarget>> targets;
   std::unordered_map<const Terrain*, GpuTerrain> terrains;
-  GlFramebuffer sceneMultisampled, scene, shadowMap, capture;
+  GlFramebuffer sceneMultisampled, scene, capture;
+  std::array<GlFramebuffer, kShadowMapSizes.size()> shadowMaps;
+  GlFramebuffer* shadowMap = nullptr;  // the one the current camera uses
   GLuint emptyVao = 0, spriteVao = 0, spriteVbo = 0, white = 0;
   int maxSamples = 0;
   Material defaultMaterial, terrainMaterial;
@@ -90,7 +95,8 @@ struct GlRenderer::Impl {
   GpuTarget* targetFor(const RenderTexture& texture);
   GlMesh& terrainMesh(const TerrainDraw& draw);
   void execute(CameraFrame& frame);
-  bool renderShadowMap(const CameraFrame& frame, const LightData& light, Mat4& lightViewProj);
+  bool renderShadowMap(const CameraFrame& frame, const LightData& light, int pictureSize,
+                       Mat4& lightViewProj);
   void setLights(GlProgram& program, const CameraView& view);
   void setMaterial(const Material& material, const CameraView& view);
   void drawSky(const CameraView& view);
@@ -378,23 +384,46 @@ GlMesh& GlRenderer::Impl::terrainMesh(const TerrainDraw& draw) {
 
 // ---- one camera ---------------------------------------------------------------------------
 
+namespace {
+
+// "uLightPos[3]" and its kin, made once.
+struct LightUniformNames {
+  std::string pos, color, spot, range;
+};
+const std::array<LightUniformNames, glsl::kMaxLights>& lightUniformNames() {
+  static const auto names = [] {
+    std::array<LightUniformNames, glsl::kMaxLights> out;
+    for (int i = 0; i < glsl::kMaxLights; ++i) {
+      char index[8];
+      std::snprintf(index, sizeof index, "[%d]", i);
+      auto& n = out[static_cast<std::size_t>(i)];
+      n.pos = std::string("uLightPos").append(index);
+      n.color = std::string("uLightColor").append(index);
+      n.spot = std::string("uLightSpot").append(index);
+      n.range = std::string("uLightRange").append(index);
+    }
+    return out;
+  }();
+  return names;
+}
+
+}  // namespace
+
 void GlRenderer::Impl::setLights(GlProgram& p, const CameraView& view) {
   const int count = std::min(static_cast<int>(view.lights.size()), glsl::kMaxLights);
   p.set("uLightCount", count);
   p.set("uPixelLightCount", std::min(count, view.pixelLightCount));
   for (int i = 0; i < count; ++i) {
     const LightData& l = view.lights[static_cast<std::size_t>(i)];
-    const std::string n = "[" + std::to_string(i) + "]";
+    const LightUniformNames& n = lightUniformNames()[static_cast<std::size_t>(i)];
     const bool directional = l.type == LightType::Directional;
-    p.set("uLightPos" + n,
-          directional ? Vec4(glm::normalize(l.direction), 0) : Vec4(l.position, 1));
-    p.set("uLightColor" + n, rgb(l.color) * l.intensity);
-    p.set("uLightSpot" + n,
-          l.type == LightType::Spot
-              ? Vec4(glm::normalize(l.direction),
-                     std::cos(clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f * kDegToRad))
-              : Vec4(0, 0, 0, -2));
-    p.set("uLightRange" + n, l.range);
+    p.set(n.pos, directional ? Vec4(glm::normalize(l.direction), 0) : Vec4(l.position, 1));
+    p.set(n.color, rgb(l.color) * l.intensity);
+    p.set(n.spot, l.type == LightType::Spot
+                      ? Vec4(glm::normalize(l.direction),
+                             std::cos(clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f * kDegToRad))
+                      : Vec4(0, 0, 0, -2));
+    p.set(n.range, l.range);
   }
 }
 
@@ -425,9 +454,12 @@ void GlRenderer::Impl::setMaterial(const Material& m, const CameraView&) {
 }
 
 bool GlRenderer::Impl::renderShadowMap(const CameraFrame& f, const LightData& light,
-                                       Mat4& lightViewProj) {
-  GlFramebuffer::Spec spec{kShadowMapSize, kShadowMapSize, 0, 24, true, false, true};
-  if (!shadowMap.ensure(spec)) return false;
+                                       int pictureSize, Mat4& lightViewProj) {
+  const std::size_t level = pictureSize >= 1024 ? 2 : pictureSize >= 512 ? 1 : 0;
+  const int size = kShadowMapSizes[level];
+  shadowMap = &shadowMaps[level];
+  GlFramebuffer::Spec spec{size, size, 0, 24, true, false, true};
+  if (!shadowMap->ensure(spec)) return false;
   const Mat4 cameraToWorld = glm::inverse(f.view.worldToCamera);
   const Vec3 forward = glm::normalize(Vec3(cameraToWorld[2]));
   const Vec3 center = f.view.position + forward * (kShadowRadius * 0.6f);
@@ -437,8 +469,8 @@ bool GlRenderer::Impl::renderShadowMap(const CameraFrame& f, const LightData& li
   const Mat4 lightProj = glm::ortho(-kShadowRadius, kShadowRadius, -kShadowRadius, kShadowRadius,
                                     0.1f, kShadowRadius * 5);
   lightViewProj = lightProj * lightView;
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowMap.fbo());
-  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowMap->fbo());
+  glViewport(0, 0, size, size);
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
@@ -458,7 +490,7 @@ bool GlRenderer::Impl::renderShadowMap(const CameraFrame& f, const LightData& li
     terrainMesh(t).draw();
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glBindTexture(GL_TEXTURE_2D, shadowMap.depthTexture());
+  glBindTexture(GL_TEXTURE_2D, shadowMap->depthTexture());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   return true;
@@ -604,7 +636,7 @@ void GlRenderer::Impl::execute(CameraFrame& f) {
   const bool shadows = v.quality.shadows && v.pixelLightCount > 0 && !v.lights.empty() &&
                        v.lights[0].type == LightType::Directional &&
                        v.lights[0].shadows != LightShadows::None &&
-                       renderShadowMap(f, v.lights[0], lightViewProj);
+                       renderShadowMap(f, v.lights[0], std::max(width, height), lightViewProj);
 
   const int x = static_cast<int>(std::lround(clamp01(v.rect.x) * width));
   const int y = static_cast<int>(std::lround(clamp01(v.rect.y) * height));
@@ -650,11 +682,11 @@ void GlRenderer::Impl::execute(CameraFrame& f) {
   lit.set("uMainTex", 0);
   lit.set("uReflectionTex", 1);
   lit.set("uShadowMap", 2);
-  lit.set("uShadowTexel", 1.0f / kShadowMapSize);
+  lit.set("uShadowTexel", shadows ? 1.0f / shadowMap->width() : 0.0f);
   lit.set("uLightViewProj", lightViewProj);
   setLights(lit, v);
   glActiveTexture(GL_TEXTURE2);
-  glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap.depthTexture() : 0);
+  glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap->depthTexture() : 0);
   glActiveTexture(GL_TEXTURE0);
 
   auto drawMesh = [&](const Mat4& model, const Material& material, bool receiveShadows,

@@ -4,6 +4,7 @@
 #include <imgui_stdlib.h>
 
 #include <cstdint>
+#include <cstdio>
 
 #include "engine/core/engine.h"
 
@@ -59,7 +60,9 @@ bool editJson(const char* label, Json& value) {
     if (value.is_array()) {
       for (std::size_t i = 0; i < value.size(); ++i) {
         ImGui::PushID(static_cast<int>(i));
-        changed |= editJson(("[" + std::to_string(i) + "]").c_str(), value[i]);
+        char element[24];
+        std::snprintf(element, sizeof element, "[%zu]", i);
+        changed |= editJson(element, value[i]);
         ImGui::PopID();
       }
     } else {
@@ -94,7 +97,9 @@ void InspectorFieldEditor::edit(Object& owner, const FieldInfo& field) {
     ImGui::TextColored(ImVec4(1, 0.4f, 0.4f, 1), "%s: %s", field.name.c_str(), e.what());
     return;
   }
-  const std::string key = std::to_string(owner.instanceId()) + "." + field.name;
+  std::string key = std::to_string(owner.instanceId());
+  key += '.';
+  key += field.name;
   const char* label = field.name.c_str();
   Json next = value;
   bool changed = false;

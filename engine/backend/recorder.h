@@ -14,6 +14,7 @@ namespace ws {
 // which is when a scenario applies them. Frame times are kept to 0.1 ms so that runs of
 // equal frames fold into one step.
 //
+// The store is the one the window started with, after the first scene's loading.
 // A button held and let go inside is written as `pointerDown` then `click` (a replayed click
 // presses once more, so a held control still ends released); let go outside, `pointerUp`.
 class Recorder {

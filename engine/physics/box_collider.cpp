@@ -2,7 +2,9 @@
 
 namespace ws {
 
-WS_REFLECT(BoxCollider, t) { t.field("center", &BoxCollider::center).field("size", &BoxCollider::size); }
+WS_REFLECT(BoxCollider, t) {
+  t.field("center", &BoxCollider::center).field("size", &BoxCollider::size);
+}
 
 ShapeDesc BoxCollider::shape() const {
   ShapeDesc d;

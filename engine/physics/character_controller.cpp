@@ -41,17 +41,23 @@ enum Flags { kSides = 1, kAbove = 2, kBelow = 4 };
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
   SweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject* self,
                 const PhysicsWorld& world, int layer)
-      : ClosestConvexResultCallback(from, to), self(self), world(world), layer(layer), dir((to - from).normalized()) {}
+      : ClosestConvexResultCallback(from, to),
+        self(self),
+        world(world),
+        layer(layer),
+        dir((to - from).normalized()) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (o == self || !o->getUserPointer()) return false;
     if (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
-    const int otherLayer = static_cast<int>(std::countr_zero(static_cast<unsigned>(proxy->m_collisionFilterGroup)));
+    const int otherLayer =
+        static_cast<int>(std::countr_zero(static_cast<unsigned>(proxy->m_collisionFilterGroup)));
     return world.layersCollide(layer, otherLayer);
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
-    const btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btVector3 n =
+        normalInWorld ? r.m_hitNormalLocal
+                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     if (n.dot(dir) >= 0) return 1;  // moving away from what it already touches
     return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
   }
@@ -94,49 +100,72 @@ int CharacterController::Move(const Vec3& motion) {
     return true;
   };
 
-  int flags = 0;
-  bool grounded = false;
   const float groundCos = std::cos(std::clamp(slopeLimit, 0.0f, 90.0f) * kDegToRad);
-  Vec3 p = start + offset;
-  Vec3 horizontal(motion.x, 0, motion.z);
-  float raised = 0;
-  if (glm::length(horizontal) > 1e-6f && stepOffset > 0) {
-    const Vec3 before = p;
-    sweep(p, Vec3(0, stepOffset, 0), nullptr);
-    raised = p.y - before.y;
-  }
-  for (int i = 0; i < 4 && glm::length(horizontal) > 1e-6f; ++i) {
-    Vec3 n;
-    const Vec3 before = p;
-    if (!sweep(p, horizontal, &n)) break;
-    const Vec3 done = p - before;
-    Vec3 rest = horizontal - done;
-    if (n.y >= groundCos) {
-      flags |= kBelow;
-    } else {
-      flags |= kSides;
-      n.y = 0;  // a wall or a slope too steep is slid along, not climbed
-      if (glm::length(n) > 1e-6f) n = glm::normalize(n);
+  // One try of the move, lifted by `raise` first and set down again after.
+  auto attempt = [&](float raise, Vec3& p, bool& grounded, bool& supported) {
+    int flags = 0;
+    grounded = false;
+    supported = false;
+    p = start + offset;
+    Vec3 horizontal(motion.x, 0, motion.z);
+    float raised = 0;
+    if (raise > 0) {
+      const Vec3 before = p;
+      sweep(p, Vec3(0, raise, 0), nullptr);
+      raised = p.y - before.y;
     }
-    rest -= n * glm::dot(rest, n);
-    rest.y = 0;
-    horizontal = rest;
-  }
-  const float vertical = motion.y - raised;
-  if (vertical < 0) {
-    Vec3 n;
-    if (sweep(p, Vec3(0, vertical - skin, 0), &n)) {
+    for (int i = 0; i < 4 && glm::length(horizontal) > 1e-6f; ++i) {
+      Vec3 n;
+      const Vec3 before = p;
+      if (!sweep(p, horizontal, &n)) break;
+      Vec3 rest = horizontal - (p - before);
       if (n.y >= groundCos) {
-        grounded = true;
         flags |= kBelow;
+      } else {
+        flags |= kSides;
+        n.y = 0;  // a wall or a slope too steep is slid along, not climbed
+        if (glm::length(n) > 1e-6f) n = glm::normalize(n);
       }
-    } else {
-      p.y += skin;  // the probe went a skin further than asked
+      rest -= n * glm::dot(rest, n);
+      rest.y = 0;
+      horizontal = rest;
     }
-  }
-  if (vertical > 0) {
-    Vec3 n;
-    if (sweep(p, Vec3(0, vertical, 0), &n)) flags |= kAbove;
+    const float vertical = motion.y - raised;
+    if (vertical < 0) {
+      Vec3 n;
+      if (sweep(p, Vec3(0, vertical - skin, 0), &n)) {
+        supported = true;
+        if (n.y >= groundCos) {
+          grounded = true;
+          flags |= kBelow;
+        }
+      } else {
+        p.y += skin;  // the probe went a skin further than asked
+      }
+    } else if (vertical > 0) {
+      Vec3 n;
+      if (sweep(p, Vec3(0, vertical, 0), &n)) flags |= kAbove;
+    }
+    return flags;
+  };
+
+  Vec3 p;
+  bool grounded = false, supported = false;
+  int flags = attempt(0, p, grounded, supported);
+  // A step up is taken when it gets further and ends standing on something; a step's edge
+  // under the capsule's round end counts, so it then walks on over the top.
+  if (grounded_ && stepOffset > 0 && (motion.x != 0 || motion.z != 0)) {
+    Vec3 stepped;
+    bool steppedGrounded = false, steppedSupported = false;
+    const int steppedFlags = attempt(stepOffset, stepped, steppedGrounded, steppedSupported);
+    auto progress = [&](const Vec3& q) {
+      return glm::length(Vec3(q.x - start.x - offset.x, 0, q.z - start.z - offset.z));
+    };
+    if (steppedSupported && progress(stepped) > progress(p) + 1e-4f) {
+      p = stepped;
+      flags = steppedFlags;
+      grounded = true;
+    }
   }
   grounded_ = grounded;
   t.setPosition(p - offset);

@@ -1,10 +1,10 @@
 #include "engine/physics/collider.h"
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+#include <btBulletDynamicsCommon.h>
 
 #include "engine/core/engine.h"
 #include "engine/physics/physics_internal.h"
@@ -84,7 +84,7 @@ bool Collider::raycast(const Vec3& origin, const Vec3& direction, float maxDista
   const float length = std::min(maxDistance, 1e6f);
   const btVector3 from = toBt(origin), to = toBt(origin + dir * length);
   btCollisionWorld::ClosestRayResultCallback cb(from, to);
-  btCollisionObject* object = record_->object ? record_->object
+  btCollisionObject* object = record_->object  ? record_->object
                               : record_->owner ? record_->owner->rigid
                                                : nullptr;
   if (!object) return false;

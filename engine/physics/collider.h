@@ -18,8 +18,8 @@ struct ShapeDesc {
   Vec3 center{0, 0, 0};
   Vec3 halfExtents{0.5f, 0.5f, 0.5f};
   float radius = 0.5f;
-  float height = 2.0f;  // capsule end to end
-  int axis = 1;         // capsule: 0 X, 1 Y, 2 Z
+  float height = 2.0f;                        // capsule end to end
+  int axis = 1;                               // capsule: 0 X, 1 Y, 2 Z
   const std::vector<Vec3>* points = nullptr;  // hull
   std::string meshKey;                        // hull: which point set
   const Terrain* terrain = nullptr;           // heightfield
@@ -44,8 +44,7 @@ class Collider : public Component {
   Vec3 closestPoint(const Vec3& point) const;
   Bounds bounds() const;
   // Ray against this collider alone.
-  bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
-               RaycastHit& hit) const;
+  bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit) const;
 
   ColliderRecord* record() const { return record_; }
 

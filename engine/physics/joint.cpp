@@ -1,7 +1,7 @@
 #include "engine/physics/joint.h"
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <cmath>
 
@@ -62,7 +62,8 @@ Frames framesFor(const Joint& j, const btRigidBody& a, const btRigidBody& b, con
                  const Quat& local) {
   const Transform& t = j.transform();
   const Vec3 anchorWorld = t.transformPoint(j.anchor);
-  const Vec3 connectedWorld = other ? other->transform().transformPoint(j.connectedAnchor) : j.connectedAnchor;
+  const Vec3 connectedWorld =
+      other ? other->transform().transformPoint(j.connectedAnchor) : j.connectedAnchor;
   const btTransform world(toBt(glm::normalize(t.rotation() * local)), toBt(anchorWorld));
   Frames f;
   f.a = a.getCenterOfMassTransform().inverse() * world;
@@ -73,13 +74,21 @@ Frames framesFor(const Joint& j, const btRigidBody& a, const btRigidBody& b, con
 }
 
 float motionLow(ConfigurableJointMotion m, float limit) {
-  return m == ConfigurableJointMotion::Free ? 1.0f : m == ConfigurableJointMotion::Limited ? -limit : 0.0f;
+  return m == ConfigurableJointMotion::Free      ? 1.0f
+         : m == ConfigurableJointMotion::Limited ? -limit
+                                                 : 0.0f;
 }
 float motionHigh(ConfigurableJointMotion m, float limit) {
-  return m == ConfigurableJointMotion::Free ? -1.0f : m == ConfigurableJointMotion::Limited ? limit : 0.0f;
+  return m == ConfigurableJointMotion::Free      ? -1.0f
+         : m == ConfigurableJointMotion::Limited ? limit
+                                                 : 0.0f;
 }
-float angularLow(ConfigurableJointMotion m) { return m == ConfigurableJointMotion::Free ? 1.0f : 0.0f; }
-float angularHigh(ConfigurableJointMotion m) { return m == ConfigurableJointMotion::Free ? -1.0f : 0.0f; }
+float angularLow(ConfigurableJointMotion m) {
+  return m == ConfigurableJointMotion::Free ? 1.0f : 0.0f;
+}
+float angularHigh(ConfigurableJointMotion m) {
+  return m == ConfigurableJointMotion::Free ? -1.0f : 0.0f;
+}
 
 void applyHinge(HingeJoint& h, btHingeConstraint& c, float dt) {
   if (h.useLimits)
@@ -103,7 +112,8 @@ void applyHinge(HingeJoint& h, btHingeConstraint& c, float dt) {
 void applyConfigurable(ConfigurableJoint& j, btGeneric6DofSpring2Constraint& c) {
   const float limit = std::max(j.linearLimit.limit, 0.0f);
   const ConfigurableJointMotion lin[kLinearAxes] = {j.xMotion, j.yMotion, j.zMotion};
-  const ConfigurableJointMotion ang[kLinearAxes] = {j.angularXMotion, j.angularYMotion, j.angularZMotion};
+  const ConfigurableJointMotion ang[kLinearAxes] = {j.angularXMotion, j.angularYMotion,
+                                                    j.angularZMotion};
   for (int i = 0; i < kLinearAxes; ++i) {
     c.setLimit(i, motionLow(lin[i], limit), motionHigh(lin[i], limit));
     c.setBounce(i, std::clamp(j.linearLimit.bounciness, 0.0f, 1.0f));
@@ -120,7 +130,10 @@ void syncJoint(JointRecord& r, btDiscreteDynamicsWorld& world, float dt) {
   const bool ready = self && self->record() && self->record()->inWorld &&
                      (!other || (other->record() && other->record()->inWorld)) && other != self;
   if (!ready) {
-    if (!self) j.reportMissing("RigidBody");
+    if (!self)
+      j.log().once("joint-body:" + std::to_string(j.instanceId()),
+                   j.gameObject().path() + ": " + j.reflectedType()->name +
+                       " needs a RigidBody on its object; the joint does nothing");
     dropJoint(r, world);
     return;
   }
@@ -136,7 +149,8 @@ void syncJoint(JointRecord& r, btDiscreteDynamicsWorld& world, float dt) {
 
   auto* hinge = dynamic_cast<HingeJoint*>(&j);
   auto* config = dynamic_cast<ConfigurableJoint*>(&j);
-  const Quat local = hinge ? frameFacing(j.axis) : frameFacing(j.axis) * angleAxis(-90, Vec3(0, 1, 0));
+  const Quat local =
+      hinge ? frameFacing(j.axis) : frameFacing(j.axis) * angleAxis(-90, Vec3(0, 1, 0));
   if (r.constraint && j.axis != r.axisApplied) dropJoint(r, world);
   const bool reframe = j.anchor != r.anchorApplied || j.connectedAnchor != r.connectedApplied;
   if (!r.constraint) {
@@ -175,19 +189,22 @@ void syncJoint(JointRecord& r, btDiscreteDynamicsWorld& world, float dt) {
   // New settings wake a resting body, as a longer cable lets the hook drop.
   std::vector<float> settings;
   if (hinge)
-    settings = {float(hinge->useLimits), hinge->limits.min, hinge->limits.max, float(hinge->useMotor),
-                hinge->motor.targetVelocity, hinge->motor.force, float(hinge->motor.freeSpin)};
+    settings = {float(hinge->useLimits),     hinge->limits.min,           hinge->limits.max,
+                float(hinge->useMotor),      hinge->motor.targetVelocity, hinge->motor.force,
+                float(hinge->motor.freeSpin)};
   if (config)
-    settings = {float(config->xMotion), float(config->yMotion), float(config->zMotion),
-                float(config->angularXMotion), float(config->angularYMotion), float(config->angularZMotion),
-                config->linearLimit.limit, config->linearLimit.bounciness};
+    settings = {float(config->xMotion),        float(config->yMotion),
+                float(config->zMotion),        float(config->angularXMotion),
+                float(config->angularYMotion), float(config->angularZMotion),
+                config->linearLimit.limit,     config->linearLimit.bounciness};
   if (settings != r.settingsApplied) {
     r.settingsApplied = settings;
     a->activate(true);
     if (other) b->activate(true);
   }
   if (hinge) applyHinge(*hinge, *static_cast<btHingeConstraint*>(r.constraint), dt);
-  if (config) applyConfigurable(*config, *static_cast<btGeneric6DofSpring2Constraint*>(r.constraint));
+  if (config)
+    applyConfigurable(*config, *static_cast<btGeneric6DofSpring2Constraint*>(r.constraint));
 }
 
 // ---- hinge readings -----------------------------------------------------------------------
@@ -201,7 +218,8 @@ float HingeJoint::velocity() const {
   if (!record() || !record()->constraint) return 0;
   const JointRecord& r = *record();
   const btHingeConstraint& c = *static_cast<const btHingeConstraint*>(r.constraint);
-  const btVector3 axisWorld = r.a->getCenterOfMassTransform().getBasis() * c.getAFrame().getBasis().getColumn(2);
+  const btVector3 axisWorld =
+      r.a->getCenterOfMassTransform().getBasis() * c.getAFrame().getBasis().getColumn(2);
   return (r.a->getAngularVelocity() - r.b->getAngularVelocity()).dot(axisWorld) * kRadToDeg;
 }
 

@@ -21,7 +21,8 @@ const std::vector<Vec3>& hullPoints(PrimitiveMesh mesh) {
   if (points.empty()) {
     for (const Vertex& v : primitiveMeshData(mesh).vertices) {
       bool seen = false;
-      for (const Vec3& p : points) seen = seen || glm::all(glm::lessThan(glm::abs(p - v.position), Vec3(1e-5f)));
+      for (const Vec3& p : points)
+        seen = seen || glm::all(glm::lessThan(glm::abs(p - v.position), Vec3(1e-5f)));
       if (!seen) points.push_back(v.position);
     }
   }

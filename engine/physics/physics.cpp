@@ -1,7 +1,7 @@
 #include "engine/physics/physics.h"
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,8 @@ constexpr float kFarthest = 1e6f;  // Bullet's rays need two ends
 
 // Keeps hits on colliders that pass the mask; `all` keeps every one, else the nearest.
 struct RayCollector : btCollisionWorld::RayResultCallback {
-  RayCollector(const btVector3& from, const btVector3& to, int mask, bool triggers, const btCollisionObject* skip, bool all)
+  RayCollector(const btVector3& from, const btVector3& to, int mask, bool triggers,
+               const btCollisionObject* skip, bool all)
       : from(from), to(to), mask(mask), triggers(triggers), skip(skip), all(all) {
     // The default ray-versus-convex test is off by centimetres on large boxes; wheels on
     // a wide floor would shiver on it.
@@ -39,11 +40,13 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     Hit h;
     h.fraction = r.m_hitFraction;
     h.collider = c;
-    h.normal = normalInWorld ? r.m_hitNormalLocal
-                             : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    h.normal = normalInWorld
+                   ? r.m_hitNormalLocal
+                   : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     if (all) {
       // A compound reports each child; keep the nearest hit of each collider.
-      auto it = std::find_if(hits.begin(), hits.end(), [&](const Hit& x) { return x.collider == c; });
+      auto it =
+          std::find_if(hits.begin(), hits.end(), [&](const Hit& x) { return x.collider == c; });
       if (it == hits.end())
         hits.push_back(h);
       else if (h.fraction < it->fraction)
@@ -102,8 +105,9 @@ bool Physics::raycast(Engine& engine, const Vec3& origin, const Vec3& direction,
   return castRay(engine, origin, direction, maxDistance, layerMask, hitTriggers, nullptr, hit);
 }
 
-std::vector<RaycastHit> Physics::raycastAll(Engine& engine, const Vec3& origin, const Vec3& direction,
-                                            float maxDistance, int layerMask, bool hitTriggers) {
+std::vector<RaycastHit> Physics::raycastAll(Engine& engine, const Vec3& origin,
+                                            const Vec3& direction, float maxDistance, int layerMask,
+                                            bool hitTriggers) {
   std::vector<RaycastHit> out;
   if (!(glm::length(direction) > 0) || !(maxDistance > 0)) return out;
   const Vec3 dir = glm::normalize(direction);
@@ -112,7 +116,8 @@ std::vector<RaycastHit> Physics::raycastAll(Engine& engine, const Vec3& origin, 
   RayCollector cb(from, to, layerMask, hitTriggers, nullptr, true);
   nativeWorld(engine)->rayTest(from, to, cb);
   std::stable_sort(cb.hits.begin(), cb.hits.end(), [](const auto& a, const auto& b) {
-    return a.fraction != b.fraction ? a.fraction < b.fraction : a.collider->instanceId() < b.collider->instanceId();
+    return a.fraction != b.fraction ? a.fraction < b.fraction
+                                    : a.collider->instanceId() < b.collider->instanceId();
   });
   for (const auto& h : cb.hits) out.push_back(toHit(h, origin, dir, length));
   return out;
@@ -123,7 +128,8 @@ namespace {
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   OverlapCollector(int mask, bool triggers) : mask(mask), triggers(triggers) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer() != nullptr;
+    return static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer() !=
+           nullptr;
   }
   btScalar addSingleResult(btManifoldPoint& pt, const btCollisionObjectWrapper* w0, int, int index0,
                            const btCollisionObjectWrapper* w1, int, int index1) override {

@@ -12,11 +12,10 @@ class Engine;
 inline constexpr int kAllLayers = -1;
 
 struct Physics {
-  static bool raycast(Engine& engine, const Vec3& origin, const Vec3& direction,
-                      float maxDistance, int layerMask, RaycastHit& hit,
-                      bool hitTriggers = false);
-  static bool raycast(Engine& engine, const Vec3& origin, const Vec3& direction,
-                      RaycastHit& hit, float maxDistance = 1e30f, int layerMask = kAllLayers) {
+  static bool raycast(Engine& engine, const Vec3& origin, const Vec3& direction, float maxDistance,
+                      int layerMask, RaycastHit& hit, bool hitTriggers = false);
+  static bool raycast(Engine& engine, const Vec3& origin, const Vec3& direction, RaycastHit& hit,
+                      float maxDistance = 1e30f, int layerMask = kAllLayers) {
     return raycast(engine, origin, direction, maxDistance, layerMask, hit);
   }
   // Every hit along the ray, nearest first.
@@ -25,8 +24,7 @@ struct Physics {
                                             int layerMask = kAllLayers, bool hitTriggers = false);
   // Colliders touching the sphere, by instance id.
   static std::vector<Collider*> overlapSphere(Engine& engine, const Vec3& center, float radius,
-                                              int layerMask = kAllLayers,
-                                              bool hitTriggers = false);
+                                              int layerMask = kAllLayers, bool hitTriggers = false);
   static Vec3 closestPoint(const Vec3& point, const Collider& collider);
 };
 

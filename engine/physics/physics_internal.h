@@ -35,12 +35,12 @@ struct ObjectTag {
 
 struct ColliderRecord {
   Collider* collider = nullptr;
-  BodyRecord* owner = nullptr;             // the body whose shape it is part of, if any
-  BodyRecord* rider = nullptr;             // a trigger carried along by this body
-  btCollisionObject* object = nullptr;     // its own object when not part of a body
-  btCollisionShape* shape = nullptr;       // the built shape (a compound child or its own)
-  btCollisionShape* inner = nullptr;       // scaled/offset wrappers keep the real shape here
-  std::vector<float> heights;              // heightfield samples the shape reads
+  BodyRecord* owner = nullptr;          // the body whose shape it is part of, if any
+  BodyRecord* rider = nullptr;          // a trigger carried along by this body
+  btCollisionObject* object = nullptr;  // its own object when not part of a body
+  btCollisionShape* shape = nullptr;    // the built shape (a compound child or its own)
+  btCollisionShape* inner = nullptr;    // scaled/offset wrappers keep the real shape here
+  std::vector<float> heights;           // heightfield samples the shape reads
   ShapeDesc desc;
   Vec3 scale{1, 1, 1};
   Vec3 localPosition{0, 0, 0};  // relative to the owner body's object, or world

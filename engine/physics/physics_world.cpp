@@ -1,7 +1,7 @@
 #include "engine/physics/physics_world.h"
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <chrono>
@@ -71,7 +71,9 @@ float volumeOf(const ColliderRecord& r) {
       return 8 * r.desc.halfExtents.x * r.desc.halfExtents.y * r.desc.halfExtents.z *
              std::abs(s.x * s.y * s.z);
     case ShapeDesc::Kind::Sphere:
-      return 4.18879f * std::pow(r.desc.radius * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)}), 3.0f);
+      return 4.18879f *
+             std::pow(r.desc.radius * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)}),
+                      3.0f);
     default: {
       btVector3 lo, hi;
       r.shape->getAabb(btTransform::getIdentity(), lo, hi);
@@ -185,7 +187,9 @@ void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
   for (auto& [id, c] : impl_->colliders) c->layer = -1;
 }
 
-bool PhysicsWorld::layersCollide(int a, int b) const { return (layerMasks_[a & 31] >> (b & 31)) & 1; }
+bool PhysicsWorld::layersCollide(int a, int b) const {
+  return (layerMasks_[a & 31] >> (b & 31)) & 1;
+}
 
 namespace {
 
@@ -199,7 +203,9 @@ btCollisionShape* buildShape(ColliderRecord& r) {
       return new btSphereShape(std::max(d.radius * std::max({s.x, s.y, s.z}), 1e-3f));
     case ShapeDesc::Kind::Capsule: {
       const int a = d.axis;
-      const float across = a == 0 ? std::max(s.y, s.z) : a == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
+      const float across = a == 0   ? std::max(s.y, s.z)
+                           : a == 1 ? std::max(s.x, s.z)
+                                    : std::max(s.x, s.y);
       const float radius = std::max(d.radius * across, 1e-3f);
       const float length = std::max(d.height * s[a] - 2 * radius, 0.0f);
       if (a == 0) return new btCapsuleShapeX(radius, length);
@@ -219,7 +225,8 @@ btCollisionShape* buildShape(ColliderRecord& r) {
       const int n = std::max(2, t.heightmapResolution);
       r.heights.assign(static_cast<std::size_t>(n) * n, 0.0f);
       for (int z = 0; z < n; ++z)
-        for (int x = 0; x < n; ++x) r.heights[static_cast<std::size_t>(z) * n + x] = t.sample(x, z) * t.size.y;
+        for (int x = 0; x < n; ++x)
+          r.heights[static_cast<std::size_t>(z) * n + x] = t.sample(x, z) * t.size.y;
       auto* field = new btHeightfieldTerrainShape(n, n, r.heights.data(), 1.0f, 0.0f,
                                                   std::max(t.size.y, 1e-3f), 1, PHY_FLOAT, false);
       field->setLocalScaling(btVector3(t.size.x / (n - 1), 1.0f, t.size.z / (n - 1)));
@@ -245,8 +252,12 @@ void worldPose(const Collider& c, const ShapeDesc& d, Vec3& position, Quat& rota
   rotation = t.rotation();
 }
 
-bool near(const Vec3& a, const Vec3& b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec3(1e-5f))); }
-bool near(const Quat& a, const Quat& b) { return std::abs(std::abs(glm::dot(a, b)) - 1.0f) < 1e-7f; }
+bool near(const Vec3& a, const Vec3& b) {
+  return glm::all(glm::lessThan(glm::abs(a - b), Vec3(1e-5f)));
+}
+bool near(const Quat& a, const Quat& b) {
+  return std::abs(std::abs(glm::dot(a, b)) - 1.0f) < 1e-7f;
+}
 
 }  // namespace
 
@@ -447,7 +458,8 @@ void PhysicsWorld::fixedStep(float dt) {
 
   const auto start = std::chrono::steady_clock::now();
   impl_->world.stepSimulation(dt, 0, dt);
-  lastSimulationSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  lastSimulationSeconds_ =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   writeBack();
   deliverEvents();
@@ -468,7 +480,8 @@ void PhysicsWorld::syncBodies(float dt) {
       r->kinematicApplied = kinematic;
       r->massApplied = -1;
       r->layer = layer;
-      impl_->world.addRigidBody(&rb, static_cast<int>(1u << layer), static_cast<int>(layerMasks_[layer]));
+      impl_->world.addRigidBody(&rb, static_cast<int>(1u << layer),
+                                static_cast<int>(layerMasks_[layer]));
       if (!r->inWorld) {
         rb.setLinearVelocity(toBt(body.velocity_));
         rb.setAngularVelocity(toBt(body.angularVelocity_));
@@ -500,7 +513,8 @@ void PhysicsWorld::syncBodies(float dt) {
     auto damping = [dt](float drag) {
       return drag <= 0 ? 0.0f : 1.0f - std::pow(1.0f + drag * dt, -1.0f / dt);
     };
-    rb.setDamping(std::clamp(damping(body.drag), 0.0f, 1.0f), std::clamp(damping(body.angularDrag), 0.0f, 1.0f));
+    rb.setDamping(std::clamp(damping(body.drag), 0.0f, 1.0f),
+                  std::clamp(damping(body.angularDrag), 0.0f, 1.0f));
 
     // Poses: a kinematic body follows its transform; a moved dynamic body is teleported.
     const Transform& t = body.transform();
@@ -547,8 +561,8 @@ void PhysicsWorld::syncColliders() {
     const bool moved = r->poseVersion != c.transform().poseVersion();
     const int layer = c.gameObject().layer & 31;
     const bool trigger = c.isTrigger;
-    const bool rehomed = owner != r->owner || triggerBody != r->rider || (!owner && !r->object) || trigger != r->trigger ||
-                         layer != r->layer;
+    const bool rehomed = owner != r->owner || triggerBody != r->rider || (!owner && !r->object) ||
+                         trigger != r->trigger || layer != r->layer;
     if (!reshaped && !moved && !rehomed) continue;
 
     if (rehomed || reshaped) {
@@ -594,12 +608,16 @@ void PhysicsWorld::syncColliders() {
       r->object->setUserPointer(&r->tag);
       int flags = 0;
       if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-      if (r->standalone || triggerBody || trigger) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-      else flags |= btCollisionObject::CF_STATIC_OBJECT;
+      if (r->standalone || triggerBody || trigger)
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+      else
+        flags |= btCollisionObject::CF_STATIC_OBJECT;
       r->object->setCollisionFlags(flags);
-      if (flags & btCollisionObject::CF_KINEMATIC_OBJECT) r->object->setActivationState(DISABLE_DEACTIVATION);
+      if (flags & btCollisionObject::CF_KINEMATIC_OBJECT)
+        r->object->setActivationState(DISABLE_DEACTIVATION);
       r->object->setWorldTransform(toBt(p, q));
-      impl_->world.addCollisionObject(r->object, static_cast<int>(1u << layer), static_cast<int>(layerMasks_[layer]));
+      impl_->world.addCollisionObject(r->object, static_cast<int>(1u << layer),
+                                      static_cast<int>(layerMasks_[layer]));
     } else {
       r->object->setWorldTransform(toBt(p, q));
       impl_->world.updateSingleAabb(r->object);
@@ -612,7 +630,8 @@ void PhysicsWorld::rebuildShapes() {
     if (r->posesDirty && !r->shapeDirty && r->compound) {
       // Parts moved on the body: move the children, keep the contacts.
       for (ColliderRecord* c : r->children)
-        r->compound->updateChildTransform(c->childIndex, toBt(c->localPosition - r->com, c->localRotation), false);
+        r->compound->updateChildTransform(c->childIndex,
+                                          toBt(c->localPosition - r->com, c->localRotation), false);
       r->compound->recalculateLocalAabb();
       if (r->inWorld) impl_->world.updateSingleAabb(r->rigid);
     }
@@ -621,9 +640,10 @@ void PhysicsWorld::rebuildShapes() {
     r->shapeDirty = false;
     btRigidBody& rb = *r->rigid;
     RigidBody& body = *r->body;
-    std::sort(r->children.begin(), r->children.end(), [](const ColliderRecord* a, const ColliderRecord* b) {
-      return a->collider->instanceId() < b->collider->instanceId();
-    });
+    std::sort(r->children.begin(), r->children.end(),
+              [](const ColliderRecord* a, const ColliderRecord* b) {
+                return a->collider->instanceId() < b->collider->instanceId();
+              });
     // The centre of mass follows the colliders' volumes unless the body was told one.
     const Vec3 oldCom = r->com;
     if (body.centerOfMassSet_) {
@@ -662,7 +682,8 @@ void PhysicsWorld::rebuildShapes() {
     r->massApplied = -1;
     if (r->inWorld) {
       impl_->world.removeRigidBody(&rb);
-      impl_->world.addRigidBody(&rb, static_cast<int>(1u << r->layer), static_cast<int>(layerMasks_[r->layer]));
+      impl_->world.addRigidBody(&rb, static_cast<int>(1u << r->layer),
+                                static_cast<int>(layerMasks_[r->layer]));
     }
     delete old;
   }
@@ -685,7 +706,8 @@ void PhysicsWorld::rebuildShapes() {
     r->rigid->setLinearFactor(lf);
     r->rigid->setAngularFactor(af);
     r->rigid->updateInertiaTensor();
-    if (!r->kinematicApplied) r->rigid->setGravity(r->gravityApplied ? toBt(gravity_) : btVector3(0, 0, 0));
+    if (!r->kinematicApplied)
+      r->rigid->setGravity(r->gravityApplied ? toBt(gravity_) : btVector3(0, 0, 0));
   }
 }
 
@@ -747,9 +769,12 @@ void callTrigger(Collider& self, Collider& other, Call call) {
   for (Ref<Component>& r : listeners(self)) {
     Component* comp = r.get();
     if (!comp) continue;
-    if (call == Call::Enter) comp->OnTriggerEnter(other);
-    else if (call == Call::Stay) comp->OnTriggerStay(other);
-    else comp->OnTriggerExit(other);
+    if (call == Call::Enter)
+      comp->OnTriggerEnter(other);
+    else if (call == Call::Stay)
+      comp->OnTriggerStay(other);
+    else
+      comp->OnTriggerExit(other);
   }
 }
 
@@ -769,8 +794,10 @@ void callCollision(Collider& self, const Collision& collision, Call call) {
   for (Ref<Component>& r : listeners(self)) {
     Component* comp = r.get();
     if (!comp) continue;
-    if (call == Call::Enter) comp->OnCollisionEnter(collision);
-    else comp->OnCollisionExit(collision);
+    if (call == Call::Enter)
+      comp->OnCollisionEnter(collision);
+    else
+      comp->OnCollisionExit(collision);
   }
 }
 
@@ -830,7 +857,8 @@ void PhysicsWorld::deliverEvents() {
       // A walker meets triggers only; its pushes are not collisions.
       if (!trigger && (c0->record()->standalone || c1->record()->standalone)) continue;
       const bool swap = c0->instanceId() > c1->instanceId();
-      const PairKey key = swap ? PairKey(c1->instanceId(), c0->instanceId()) : PairKey(c0->instanceId(), c1->instanceId());
+      const PairKey key = swap ? PairKey(c1->instanceId(), c0->instanceId())
+                               : PairKey(c0->instanceId(), c1->instanceId());
       Pair& p = now[key];
       if (!p.a) {
         p.a = swap ? c1 : c0;
@@ -846,7 +874,8 @@ void PhysicsWorld::deliverEvents() {
     }
   }
   std::vector<std::pair<PairKey, int>> calls;
-  for (auto& [key, p] : now) calls.emplace_back(key, impl_->touching.count(key) ? int(Call::Stay) : int(Call::Enter));
+  for (auto& [key, p] : now)
+    calls.emplace_back(key, impl_->touching.count(key) ? int(Call::Stay) : int(Call::Enter));
   std::vector<Pair> exits;
   for (auto& [key, p] : impl_->touching)
     if (!now.count(key)) exits.push_back(std::move(p));

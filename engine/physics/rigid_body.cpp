@@ -103,10 +103,18 @@ void RigidBody::addForce(const Vec3& force, ForceMode mode) {
   rb.activate(true);
   const btVector3 f = toBt(force);
   switch (mode) {
-    case ForceMode::Force: rb.applyCentralForce(f); break;
-    case ForceMode::Acceleration: rb.applyCentralForce(f * mass); break;
-    case ForceMode::Impulse: rb.applyCentralImpulse(f); break;
-    case ForceMode::VelocityChange: rb.applyCentralImpulse(f * mass); break;
+    case ForceMode::Force:
+      rb.applyCentralForce(f);
+      break;
+    case ForceMode::Acceleration:
+      rb.applyCentralForce(f * mass);
+      break;
+    case ForceMode::Impulse:
+      rb.applyCentralImpulse(f);
+      break;
+    case ForceMode::VelocityChange:
+      rb.applyCentralImpulse(f * mass);
+      break;
   }
 }
 
@@ -122,10 +130,18 @@ void RigidBody::addTorque(const Vec3& torque, ForceMode mode) {
   // Acceleration and velocity change are turned into torques through the body's inertia.
   const btMatrix3x3 inertia = rb.getInvInertiaTensorWorld().inverse();
   switch (mode) {
-    case ForceMode::Force: rb.applyTorque(t); break;
-    case ForceMode::Acceleration: rb.applyTorque(inertia * t); break;
-    case ForceMode::Impulse: rb.applyTorqueImpulse(t); break;
-    case ForceMode::VelocityChange: rb.applyTorqueImpulse(inertia * t); break;
+    case ForceMode::Force:
+      rb.applyTorque(t);
+      break;
+    case ForceMode::Acceleration:
+      rb.applyTorque(inertia * t);
+      break;
+    case ForceMode::Impulse:
+      rb.applyTorqueImpulse(t);
+      break;
+    case ForceMode::VelocityChange:
+      rb.applyTorqueImpulse(inertia * t);
+      break;
   }
 }
 
@@ -138,7 +154,8 @@ void RigidBody::addForceAtPosition(const Vec3& force, const Vec3& position, Forc
   btRigidBody& rb = *record_->rigid;
   rb.activate(true);
   const btVector3 rel = toBt(position) - rb.getCenterOfMassPosition();
-  const float scale = (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) ? mass : 1.0f;
+  const float scale =
+      (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) ? mass : 1.0f;
   const btVector3 f = toBt(force) * scale;
   if (mode == ForceMode::Force || mode == ForceMode::Acceleration)
     rb.applyForce(f, rel);

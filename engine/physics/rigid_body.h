@@ -12,11 +12,11 @@ struct BodyRecord;
 class RigidBody : public Component {
   WS_TYPE(RigidBody, Component)
   float mass = 1;
-  float drag = 0;         // linear: speed falls by drag x speed per second
+  float drag = 0;  // linear: speed falls by drag x speed per second
   float angularDrag = 0.05f;
   bool isKinematic = false;
   bool useGravity = true;
-  int constraints = 0;    // freeze bits, see freeze::
+  int constraints = 0;  // freeze bits, see freeze::
   bool detectCollisions = true;
 
   ~RigidBody() override;

@@ -63,7 +63,8 @@ void WheelCollider::GetWorldPose(Vec3& position, Quat& rotation) const {
   // written pose rather than at the pose the suspension was worked out for.
   float length = registered_ ? suspensionLength_ : suspensionDistance;
   if (grounded_)
-    length = std::clamp(glm::dot(mount - hit_.point, up) - radius, 0.0f, std::max(suspensionDistance, 0.0f));
+    length = std::clamp(glm::dot(mount - hit_.point, up) - radius, 0.0f,
+                        std::max(suspensionDistance, 0.0f));
   position = mount - up * length;
   rotation = glm::normalize(t.rotation() * angleAxis(steerAngle, Vec3(0, 1, 0)) *
                             angleAxis(spinDegrees_, Vec3(1, 0, 0)));
@@ -81,8 +82,8 @@ namespace {
 struct Contact {
   WheelCollider* wheel = nullptr;
   btVector3 point, up, fwd, side, arm;
-  float load = 0;          // suspension impulse this step
-  float drive = 0;         // drive impulse given
+  float load = 0;   // suspension impulse this step
+  float drive = 0;  // drive impulse given
   float driveWanted = 0;
   float brakeLimit = 0, lateralLimit = 0;
   float kLong = 1, kLat = 1;  // inverse effective masses along the tyre's axes
@@ -102,12 +103,16 @@ constexpr float kBumpStop = 10.0f;  // a bottomed-out suspension is this much st
 
 }  // namespace
 
-void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt, const Vec3& gravity) {
+void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt,
+                             const Vec3& gravity) {
   if (dt <= 0) return;
   // Wheels of one body are solved together so that they share its weight fairly.
   std::map<int, std::vector<WheelCollider*>> byBody;
   for (WheelCollider* w : wheels) {
     RigidBody* body = w->attachedRigidbody();
+    if (!body)
+      w->log().once("wheel-body:" + std::to_string(w->instanceId()),
+                    w->gameObject().path() + ": WheelCollider has no RigidBody on it or above it");
     if (!body || !body->record() || !body->record()->inWorld) {
       w->grounded_ = false;
       w->suspensionLength_ = w->suspensionDistance;
@@ -125,7 +130,8 @@ void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt
     // Torque, or a change of brake or steer, wakes a parked vehicle.
     bool driven = false;
     for (WheelCollider* w : group) {
-      driven = driven || w->motorTorque != 0 || w->brakeTorque != w->lastBrake_ || w->steerAngle != w->lastSteer_;
+      driven = driven || w->motorTorque != 0 || w->brakeTorque != w->lastBrake_ ||
+               w->steerAngle != w->lastSteer_;
       w->lastBrake_ = w->brakeTorque;
       w->lastSteer_ = w->steerAngle;
     }
@@ -135,7 +141,8 @@ void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt
     // The body's motion at the end of this step if nothing but gravity and forces acted.
     btVector3 v = rb.getLinearVelocity(), w = rb.getAngularVelocity();
     if (awake) {
-      v += (toBt(body.useGravity ? gravity : Vec3(0)) + rb.getTotalForce() * rb.getInvMass()) * dt * rb.getLinearFactor();
+      v += (toBt(body.useGravity ? gravity : Vec3(0)) + rb.getTotalForce() * rb.getInvMass()) * dt *
+           rb.getLinearFactor();
       w += rb.getInvInertiaTensorWorld() * rb.getTotalTorque() * dt * rb.getAngularFactor();
     }
     const btVector3 com = rb.getCenterOfMassPosition();
@@ -180,21 +187,26 @@ void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt
       c.arm = c.point - com;
       c.up = toBt(hit.normal);  // the ground pushes back along its normal
       RigidBody* groundBody = hit.rigidbody.get();
-      c.ground = groundBody && groundBody->record() && !groundBody->record()->kinematicApplied ? groundBody->record()->rigid : nullptr;
+      c.ground = groundBody && groundBody->record() && !groundBody->record()->kinematicApplied
+                     ? groundBody->record()->rigid
+                     : nullptr;
       btVector3 groundVelocity(0, 0, 0);
       if (groundBody && groundBody->record())
-        groundVelocity = groundBody->record()->rigid->getVelocityInLocalPoint(c.point - groundBody->record()->rigid->getCenterOfMassPosition());
+        groundVelocity = groundBody->record()->rigid->getVelocityInLocalPoint(
+            c.point - groundBody->record()->rigid->getCenterOfMassPosition());
 
       // Spring about its rest point, damper on the rate of compression; it only pushes.
       const JointSpring& s = wheel->suspensionSpring;
       const float rate = -(rb.getVelocityInLocalPoint(c.arm) - groundVelocity).dot(c.up);
-      float force = s.spring * (compression - std::clamp(s.targetPosition, 0.0f, 1.0f) * travel) + s.damper * rate;
+      float force = s.spring * (compression - std::clamp(s.targetPosition, 0.0f, 1.0f) * travel) +
+                    s.damper * rate;
       force += s.spring * kBumpStop * overshoot;
       force = std::max(force, 0.0f);
       c.load = force * dt;
 
       const Vec3 normal = hit.normal;
-      const Vec3 heading = rotate(t.rotation() * angleAxis(wheel->steerAngle, Vec3(0, 1, 0)), Vec3(0, 0, 1));
+      const Vec3 heading =
+          rotate(t.rotation() * angleAxis(wheel->steerAngle, Vec3(0, 1, 0)), Vec3(0, 0, 1));
       Vec3 fwd = heading - normal * glm::dot(heading, normal);
       fwd = glm::length(fwd) > 1e-5f ? glm::normalize(fwd) : Vec3(0, 0, 1);
       c.fwd = toBt(fwd);
@@ -240,7 +252,8 @@ void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt
           c.latImpulse = nextLat;
         }
       for (Contact& c : contacts) {
-        const btVector3 impulse = c.up * c.load + c.fwd * (c.drive + c.longImpulse) + c.side * c.latImpulse;
+        const btVector3 impulse =
+            c.up * c.load + c.fwd * (c.drive + c.longImpulse) + c.side * c.latImpulse;
         rb.applyImpulse(impulse, c.arm);
         if (c.ground) {
           c.ground->activate(true);

@@ -249,13 +249,9 @@ class Builder final : public RefResolver {
       return nullptr;
     }
     if (j.contains("prefab")) return buildPrefabInstance(j, file, at, parent, scope);
-    std::string name = "GameObject";
-    if (j.contains("name")) {
-      if (j["name"].is_string())
-        name = j["name"].get<std::string>();
-      else
-        fail(file, childPointer(at, "name"), "expected a string, got " + describeJson(j["name"]));
-    }
+    // A name of the wrong kind is reported with the other object keys.
+    const std::string name =
+        j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "GameObject";
     GameObject* object = engine_.createObject(name, parent);
     if (rootOf) rootOf->instance = object;
     applyObjectKeys(*object, j, file, at, scope, false);
@@ -268,7 +264,10 @@ class Builder final : public RefResolver {
       const std::string keyAt = childPointer(at, key);
       std::string reason;
       if (key == "name") {
-        if (value.is_string()) object.name = value.get<std::string>();
+        if (value.is_string())
+          object.name = value.get<std::string>();
+        else
+          fail(file, keyAt, "expected a string, got " + describeJson(value));
       } else if (key == "tag") {
         if (value.is_string())
           object.tag = value.get<std::string>();

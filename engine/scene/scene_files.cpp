@@ -26,9 +26,11 @@ std::optional<std::string> SceneFiles::locate(const std::string& nameOrPath) con
   if (nameOrPath.ends_with(".json")) {
     const fs::path asked(nameOrPath);
     if (asked.is_absolute()) return file(asked) ? std::optional(asked.string()) : std::nullopt;
+    // The working folder last, so a run finds the same file from wherever it starts.
     for (const fs::path& base :
          {fs::path(firstFolder_), fs::path(assetsDir_) / "scenes", fs::current_path(ec)})
-      if (file(base / asked)) return fs::absolute(base / asked, ec).lexically_normal().string();
+      if (!base.empty() && file(base / asked))
+        return fs::absolute(base / asked, ec).lexically_normal().string();
     return std::nullopt;
   }
   if (auto it = loadedFiles_.find(nameOrPath); it != loadedFiles_.end() && file(it->second))

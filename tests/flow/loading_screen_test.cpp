@@ -19,6 +19,10 @@ class LoadingScreenTest : public ::testing::Test {
     engine.log().setEcho(false);
     engine.setSceneLoader([this](Engine& e, const std::string& name, std::string& error) {
       loaded = name;
+      if (name == "missing") {
+        error = "no scene file";
+        return false;
+      }
       return e.replaceScene(
           [&e, name](std::string&) {
             e.scene().name = name;
@@ -81,6 +85,18 @@ TEST_F(LoadingScreenTest, AnUnknownSceneDoesNothing) {
   EXPECT_FALSE(engine.require<LoadingScreen>().visible);
   EXPECT_TRUE(loaded.empty());
   EXPECT_FALSE(loader->loading);
+}
+
+TEST_F(LoadingScreenTest, AFailedLoadTakesTheScreenAway) {
+  LoadingScreenEntry missing;
+  missing.sceneName = "missing";
+  loader->screens.push_back(missing);
+  loader->LoadScene("missing");
+  frames(2);
+  EXPECT_EQ(loaded, "missing");
+  EXPECT_FALSE(engine.require<LoadingScreen>().visible);
+  EXPECT_FALSE(loader->loading);
+  EXPECT_EQ(engine.log().lines().back().text, "Scene Loader: scene 'missing' did not load");
 }
 
 TEST_F(LoadingScreenTest, OneSharedInstance) {

@@ -31,10 +31,18 @@ TEST_P(RestTest, RestsOnTheGroundAtItsHalfHeight) {
   ground();
   GameObject* o = object("Thing", Vec3(0, 3, 0));
   switch (GetParam().shape) {
-    case 0: o->addComponent<BoxCollider>()->size = Vec3(1, 2, 1); break;
-    case 1: o->addComponent<SphereCollider>()->radius = 0.75f; break;
-    case 2: o->addComponent<CapsuleCollider>()->height = 3; break;
-    case 3: o->transform().setLocalScale(Vec3(1, 0.5f, 1)), o->addComponent<MeshCollider>(); break;
+    case 0:
+      o->addComponent<BoxCollider>()->size = Vec3(1, 2, 1);
+      break;
+    case 1:
+      o->addComponent<SphereCollider>()->radius = 0.75f;
+      break;
+    case 2:
+      o->addComponent<CapsuleCollider>()->height = 3;
+      break;
+    case 3:
+      o->transform().setLocalScale(Vec3(1, 0.5f, 1)), o->addComponent<MeshCollider>();
+      break;
   }
   o->addComponent<RigidBody>()->mass = 5;
   run(3);
@@ -43,7 +51,8 @@ TEST_P(RestTest, RestsOnTheGroundAtItsHalfHeight) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RestTest,
                          ::testing::Values(RestCase{"box", 0, 1.0f}, RestCase{"sphere", 1, 0.75f},
-                                           RestCase{"capsule", 2, 1.5f}, RestCase{"hull", 3, 0.25f}),
+                                           RestCase{"capsule", 2, 1.5f},
+                                           RestCase{"hull", 3, 0.25f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct HeldCase {
@@ -108,7 +117,8 @@ TEST_F(PhysicsTest, TransformMovedByCodeTeleportsADynamicBody) {
 TEST_F(PhysicsTest, ChildCollidersFormOneBodyAroundTheirCentreOfMass) {
   ground();
   GameObject* root = object("Dumbbell", Vec3(0, 2, 0));
-  for (float x : {-2.0f, 2.0f}) object(x < 0 ? "L" : "R", Vec3(x, 2, 0), root)->addComponent<SphereCollider>();
+  for (float x : {-2.0f, 2.0f})
+    object(x < 0 ? "L" : "R", Vec3(x, 2, 0), root)->addComponent<SphereCollider>();
   auto* body = root->addComponent<RigidBody>();
   run(2);
   EXPECT_NEAR(body->centerOfMass().x, 0, 1e-4f);

@@ -16,7 +16,8 @@ class WalkTest : public PhysicsTest, public ::testing::WithParamInterface<WalkCa
 
 TEST_P(WalkTest, WalksUpToOrOverWhatIsInTheWay) {
   ground();
-  GameObject* obstacle = box("Obstacle", Vec3(0, GetParam().obstacleSize.y * 0.5f, 3), 0, GetParam().obstacleSize);
+  GameObject* obstacle =
+      box("Obstacle", Vec3(0, GetParam().obstacleSize.y * 0.5f, 3), 0, GetParam().obstacleSize);
   obstacle->transform().setEulerAngles(Vec3(-GetParam().obstacleTilt, 0, 0));
   GameObject* walker = object("Walker", Vec3(0, 1.1f, 0));
   auto* cc = walker->addComponent<CharacterController>();
@@ -34,13 +35,12 @@ TEST_P(WalkTest, WalksUpToOrOverWhatIsInTheWay) {
   EXPECT_TRUE(cc->isGrounded());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Obstacles, WalkTest,
-    ::testing::Values(WalkCase{"wall", Vec3(4, 3, 1), 0, false},
-                      WalkCase{"low_step", Vec3(4, 0.2f, 1), 0, true},
-                      WalkCase{"high_step", Vec3(4, 0.8f, 1), 0, false},
-                      WalkCase{"gentle_ramp", Vec3(4, 0.1f, 4), 20, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Obstacles, WalkTest,
+                         ::testing::Values(WalkCase{"wall", Vec3(4, 3, 1), 0, false},
+                                           WalkCase{"low_step", Vec3(4, 0.2f, 1), 0, true},
+                                           WalkCase{"high_step", Vec3(4, 0.8f, 1), 0, false},
+                                           WalkCase{"gentle_ramp", Vec3(4, 0.1f, 4), 20, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, SimpleMoveFallsToTheGroundAndStandsOnIt) {
   ground();

@@ -4,7 +4,13 @@
 namespace ws::test {
 namespace {
 
-enum class Ending { PassThrough, VisitorDestroyed, VisitorDeactivated, ZoneSwitchedOff, ZoneDestroyed };
+enum class Ending {
+  PassThrough,
+  VisitorDestroyed,
+  VisitorDeactivated,
+  ZoneSwitchedOff,
+  ZoneDestroyed
+};
 
 struct TriggerCase {
   const char* name;
@@ -32,11 +38,20 @@ TEST_P(TriggerTest, OneEnterAndOneExit) {
   EXPECT_EQ(visitorLog->count("enter"), 1);
   EXPECT_GT(zoneLog->count("stay"), 0);
   switch (GetParam().ending) {
-    case Ending::PassThrough: break;
-    case Ending::VisitorDestroyed: engine.destroy(visitor); break;
-    case Ending::VisitorDeactivated: visitor->setActive(false); break;
-    case Ending::ZoneSwitchedOff: zone->getComponent<BoxCollider>()->setEnabled(false); break;
-    case Ending::ZoneDestroyed: engine.destroyImmediate(zone->getComponent<BoxCollider>()); break;
+    case Ending::PassThrough:
+      break;
+    case Ending::VisitorDestroyed:
+      engine.destroy(visitor);
+      break;
+    case Ending::VisitorDeactivated:
+      visitor->setActive(false);
+      break;
+    case Ending::ZoneSwitchedOff:
+      zone->getComponent<BoxCollider>()->setEnabled(false);
+      break;
+    case Ending::ZoneDestroyed:
+      engine.destroyImmediate(zone->getComponent<BoxCollider>());
+      break;
   }
   run(3);
   EXPECT_EQ(zoneLog->count("enter"), 1);

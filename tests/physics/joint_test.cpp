@@ -29,14 +29,16 @@ TEST_P(HingeTest, MotorTurnsAtItsTargetSpeedUpToItsLimit) {
   run(1.5f);
   auto* body = door->getComponent<RigidBody>();
   if (!GetParam().limited) {
-    EXPECT_NEAR(body->angularVelocity().y * kRadToDeg, GetParam().target, 0.02f * std::abs(GetParam().target));
+    EXPECT_NEAR(body->angularVelocity().y * kRadToDeg, GetParam().target,
+                0.02f * std::abs(GetParam().target));
     EXPECT_NEAR(hinge->velocity(), GetParam().target, 0.02f * std::abs(GetParam().target));
   } else {
     EXPECT_NEAR(hinge->angle(), GetParam().settledAngle, 1.5f);
     EXPECT_NEAR(deltaAngle(0, door->transform().eulerAngles().y), GetParam().settledAngle, 1.5f);
   }
   // The anchor stays put: the door turns about its edge.
-  EXPECT_NEAR(glm::length(door->transform().transformPoint(Vec3(-1, 0, 0)) - Vec3(-1, 5, 0)), 0, 0.02f);
+  EXPECT_NEAR(glm::length(door->transform().transformPoint(Vec3(-1, 0, 0)) - Vec3(-1, 5, 0)), 0,
+              0.02f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motors, HingeTest,

@@ -57,7 +57,8 @@ class PhysicsTest : public ::testing::Test {
     return g;
   }
 
-  GameObject* box(const std::string& name, const Vec3& position, float mass, const Vec3& size = Vec3(1)) {
+  GameObject* box(const std::string& name, const Vec3& position, float mass,
+                  const Vec3& size = Vec3(1)) {
     GameObject* o = object(name, position);
     o->addComponent<BoxCollider>()->size = size;
     if (mass > 0) o->addComponent<RigidBody>()->mass = mass;

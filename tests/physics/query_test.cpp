@@ -80,7 +80,8 @@ TEST_F(PhysicsTest, OverlapSphereFindsWhatItTouches) {
   box("Body", Vec3(-1, 0, 0), 1)->getComponent<RigidBody>()->isKinematic = true;
   engine.runFrame(kStep);
   std::vector<std::string> names;
-  for (Collider* c : Physics::overlapSphere(engine, Vec3(0), 1)) names.push_back(c->gameObject().name);
+  for (Collider* c : Physics::overlapSphere(engine, Vec3(0), 1))
+    names.push_back(c->gameObject().name);
   EXPECT_EQ(names, (std::vector<std::string>{"Near", "Body"}));
 }
 

@@ -1,7 +1,7 @@
 // Every physics field that scenes and scenarios name is reflected under that name.
-#include <gtest/gtest.h>
-
 #include "engine/core/reflection.h"
+
+#include <gtest/gtest.h>
 
 namespace ws {
 namespace {
@@ -29,25 +29,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FieldCase{"RigidBody", "mass", false}, FieldCase{"RigidBody", "drag", false},
         FieldCase{"RigidBody", "angularDrag", false}, FieldCase{"RigidBody", "velocity", false},
-        FieldCase{"RigidBody", "angularVelocity", false}, FieldCase{"RigidBody", "isKinematic", false},
-        FieldCase{"RigidBody", "useGravity", false}, FieldCase{"RigidBody", "constraints", false},
-        FieldCase{"RigidBody", "centerOfMass", false}, FieldCase{"BoxCollider", "isTrigger", false},
-        FieldCase{"BoxCollider", "center", false}, FieldCase{"BoxCollider", "size", false},
-        FieldCase{"SphereCollider", "radius", false}, FieldCase{"CapsuleCollider", "height", false},
+        FieldCase{"RigidBody", "angularVelocity", false},
+        FieldCase{"RigidBody", "isKinematic", false}, FieldCase{"RigidBody", "useGravity", false},
+        FieldCase{"RigidBody", "constraints", false}, FieldCase{"RigidBody", "centerOfMass", false},
+        FieldCase{"BoxCollider", "isTrigger", false}, FieldCase{"BoxCollider", "center", false},
+        FieldCase{"BoxCollider", "size", false}, FieldCase{"SphereCollider", "radius", false},
+        FieldCase{"CapsuleCollider", "height", false},
         FieldCase{"MeshCollider", "isTrigger", false}, FieldCase{"MeshCollider", "mesh", false},
         FieldCase{"TerrainCollider", "isTrigger", false},
         FieldCase{"WheelCollider", "radius", false},
         FieldCase{"WheelCollider", "suspensionDistance", false},
-        FieldCase{"WheelCollider", "center", false}, FieldCase{"WheelCollider", "motorTorque", false},
+        FieldCase{"WheelCollider", "center", false},
+        FieldCase{"WheelCollider", "motorTorque", false},
         FieldCase{"WheelCollider", "brakeTorque", false},
         FieldCase{"WheelCollider", "steerAngle", false}, FieldCase{"WheelCollider", "rpm", true},
         FieldCase{"WheelCollider", "isGrounded", true},
-        FieldCase{"WheelCollider", "sidewaysSlip", true},
-        FieldCase{"HingeJoint", "limits", false}, FieldCase{"HingeJoint", "motor", false},
-        FieldCase{"HingeJoint", "connectedBody", false}, FieldCase{"HingeJoint", "angle", true},
+        FieldCase{"WheelCollider", "sidewaysSlip", true}, FieldCase{"HingeJoint", "limits", false},
+        FieldCase{"HingeJoint", "motor", false}, FieldCase{"HingeJoint", "connectedBody", false},
+        FieldCase{"HingeJoint", "angle", true},
         FieldCase{"ConfigurableJoint", "linearLimit", false},
         FieldCase{"ConfigurableJoint", "yMotion", false},
-        FieldCase{"ConstantForce", "force", false}, FieldCase{"CharacterController", "slopeLimit", false}),
+        FieldCase{"ConstantForce", "force", false},
+        FieldCase{"CharacterController", "slopeLimit", false}),
     [](const auto& info) { return std::string(info.param.type) + "_" + info.param.field; });
 
 TEST(PhysicsStructs, ScenesWriteLimitsAndMotorsAsObjects) {

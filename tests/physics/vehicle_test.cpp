@@ -78,7 +78,8 @@ TEST_F(TruckTest, AcceleratesWithRpmMatchingItsSpeed) {
   // 4 x 1500 / 0.5 N on 3000 kg is 4 m/s^2 before losses.
   EXPECT_GT(v, 8);
   EXPECT_LT(v, 12.5f);
-  for (WheelCollider* w : front) EXPECT_NEAR(w->rpm(), v / (2 * kPi * w->radius) * 60, 0.02f * w->rpm());
+  for (WheelCollider* w : front)
+    EXPECT_NEAR(w->rpm(), v / (2 * kPi * w->radius) * 60, 0.02f * w->rpm());
   EXPECT_NEAR(truck->transform().position().x, 0, 0.05f);  // straight on
   EXPECT_NEAR(std::abs(front[0]->sidewaysSlip()), 0, 0.01f);
   Vec3 p;

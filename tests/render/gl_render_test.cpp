@@ -9,8 +9,11 @@
 #include "engine/backend/backend.h"
 #include "engine/backend/egl_context.h"
 #include "engine/backend/gl_renderer.h"
+#include "engine/render/bloom.h"
 #include "engine/render/light.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/screenshotter.h"
+#include "engine/render/sun_shafts.h"
 #include "tests/render/render_fixture.h"
 
 namespace ws {
@@ -61,13 +64,40 @@ class GlRender : public ::testing::Test {
   static bool isGreen(Rgb c) { return c.g > 200 && c.r < 40 && c.b < 40; }
 };
 
-TEST_F(GlRender, RedBoxInFrontOfABlueClear) {
+TEST_F(GlRender, RedBoxInFrontOfABlueClearAtEveryQualityLevel) {
   test::addCamera(engine, "Camera", {0, 0, -3});
   test::addBox(engine, "Box", {0, 0, 0}, test::unlit({1, 0, 0, 1}));
-  renderScene();
-  EXPECT_TRUE(isRed(at(kW / 2, kH / 2)));
-  for (auto [x, y] : {std::pair{0, 0}, {kW - 1, 0}, {0, kH - 1}, {kW - 1, kH - 1}})
-    EXPECT_TRUE(isBlue(at(x, y))) << x << "," << y;
+  for (int level : {0, 1, 2}) {
+    engine.require<QualitySettings>().SetQualityLevel(level, true);
+    renderScene();
+    EXPECT_TRUE(isRed(at(kW / 2, kH / 2))) << "quality " << level;
+    for (auto [x, y] : {std::pair{0, 0}, {kW - 1, 0}, {0, kH - 1}, {kW - 1, kH - 1}})
+      EXPECT_TRUE(isBlue(at(x, y))) << "quality " << level << " at " << x << "," << y;
+  }
+}
+
+TEST_F(GlRender, BloomAndSunShaftsChangeThePictureOnlyWhileEnabled) {
+  Camera* camera = test::addCamera(engine, "Camera", {0, 1, -6});
+  camera->gameObject().tag = "MainCamera";
+  camera->clearFlags = CameraClearFlags::Skybox;
+  GameObject* sun = engine.createObject("Sun");
+  sun->transform().setEulerAngles({8, 0, 0});  // low, straight ahead, shining at the camera
+  sun->transform().rotate({0, 180, 0}, Space::World);
+  sun->addComponent<Light>()->lightType = LightType::Directional;
+  auto white = test::unlit({1, 1, 1, 1});
+  test::addBox(engine, "Post", {0.6f, 1, 0}, white)->transform().setLocalScale({0.3f, 3, 0.3f});
+  auto* bloom = camera->gameObject().addComponent<Bloom>();
+  auto* shafts = camera->gameObject().addComponent<SunShafts>();
+  auto picture = [&](bool withBloom, bool withShafts) {
+    bloom->setEnabled(withBloom);
+    shafts->setEnabled(withShafts);
+    renderScene();
+    return pixels;
+  };
+  const auto plain = picture(false, false);
+  EXPECT_NE(picture(true, false), plain);
+  EXPECT_NE(picture(false, true), plain);
+  EXPECT_EQ(picture(false, false), plain);
 }
 
 TEST_F(GlRender, CullingMaskHidesALayer) {

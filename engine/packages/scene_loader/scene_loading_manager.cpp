@@ -74,6 +74,18 @@ void SceneLoadingManager::finish() {
   showProgress();
   // The new scene replaces this one at the end of the frame.
   engine().loadScene(loadingScene);
+  startRoutine(watchLoad(), "WatchLoad");
+}
+
+// Still here once the load was tried: the scene could not be loaded (the engine has logged why). The
+// screen goes, so the player is not left behind a loading screen that never ends.
+Routine SceneLoadingManager::watchLoad() {
+  do {
+    co_await NextFrame{};
+  } while (engine().sceneChangePending());
+  log().warning(gameObject().path() + ": scene '" + loadingScene + "' did not load");
+  hideScreen();
+  loading = false;
 }
 
 void SceneLoadingManager::showScreen(const LoadingScreenEntry& entry) {

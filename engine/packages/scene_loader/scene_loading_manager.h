@@ -36,6 +36,7 @@ class SceneLoadingManager : public Component {
 
  private:
   Routine simulate(float seconds);
+  Routine watchLoad();
   void finish();
   void showScreen(const LoadingScreenEntry& entry);
   void showProgress();
