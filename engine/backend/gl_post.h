@@ -15,7 +15,7 @@ class GlPost {
   struct Settings {
     bool bloom = false;
     float bloomIntensity = 0;
-    float bloomThreshold = 0.8f;
+    float bloomThreshold = 0.9f;
     bool shafts = false;
     float shaftsIntensity = 0;
     Color shaftsColor{1, 1, 1, 1};

@@ -57,7 +57,7 @@ struct CameraView {
   std::vector<LightData> lights;  // most important first: directional, then the brightest
   bool bloom = false;
   float bloomIntensity = 0;
-  float bloomThreshold = 0.8f;
+  float bloomThreshold = 0.9f;
   bool sunShafts = false;
   float sunShaftsIntensity = 0;
   Color sunShaftsColor{1, 1, 1, 1};

@@ -80,13 +80,18 @@ void UiSystem::act(const Queued& q) {
       } else if (Toggle* t = usable<Toggle>(*object)) {
         t->setIsOn(!t->isOn());
         done = true;
+      } else {
+        // Other widgets (a dropdown, a slider, a joystick) take the press without an event.
+        done = usable<Selectable>(*object) != nullptr;
       }
       break;
     case Action::Down:
-      if (Button* b = usable<Button>(*object)) b->onPointerDown.invoke(), done = true;
+      if (Button* b = usable<Button>(*object)) b->onPointerDown.invoke();
+      done = usable<Selectable>(*object) != nullptr;
       break;
     case Action::Up:
-      if (Button* b = usable<Button>(*object)) b->onPointerUp.invoke(), done = true;
+      if (Button* b = usable<Button>(*object)) b->onPointerUp.invoke();
+      done = usable<Selectable>(*object) != nullptr;
       break;
     case Action::Toggle:
       if (Toggle* t = usable<Toggle>(*object)) t->setIsOn(q.value.get<bool>()), done = true;

@@ -77,8 +77,8 @@ void SceneLoadingManager::finish() {
   startRoutine(watchLoad(), "WatchLoad");
 }
 
-// Still here once the load was tried: the scene could not be loaded (the engine has logged why). The
-// screen goes, so the player is not left behind a loading screen that never ends.
+// Still here once the load was tried: the scene could not be loaded (the engine has logged
+// why). The screen goes, so the player is not left behind a loading screen that never ends.
 Routine SceneLoadingManager::watchLoad() {
   do {
     co_await NextFrame{};
