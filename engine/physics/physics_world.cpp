@@ -89,6 +89,7 @@ struct PhysicsWorld::Pair {
   Ref<Collider> a, b;  // a has the lower instance id
   bool trigger = false;
   std::vector<ContactPoint> contacts;  // as seen from a
+  bool fresh = false;                  // began this step
 };
 
 struct PhysicsWorld::Impl {
@@ -525,11 +526,9 @@ void PhysicsWorld::syncBodies(float dt) {
         p = r->movePosition;
         q = r->moveRotation;
       }
-      const btTransform pose = toBt(p + rotate(q, r->com), q);
-      rb.getMotionState()->setWorldTransform(pose);
-      if (t.poseVersion() != r->writtenVersion && !r->hasMoveTarget) {
-        // Moved by code: no sweep, and no velocity from the jump.
-      }
+      // Bullet moves it there during the step and gives it the velocity of the move, so
+      // that what it pushes is pushed at that speed.
+      rb.getMotionState()->setWorldTransform(toBt(p + rotate(q, r->com), q));
     } else if (t.poseVersion() != r->writtenVersion) {
       const Quat q = t.rotation();
       rb.setWorldTransform(toBt(t.position() + rotate(q, r->com), q));
@@ -864,7 +863,9 @@ void PhysicsWorld::deliverEvents() {
         p.a = swap ? c1 : c0;
         p.b = swap ? c0 : c1;
         p.trigger = trigger;
+        p.fresh = !impl_->touching.count(key);
       }
+      if (trigger || !p.fresh) continue;  // only a collision's enter call reports contacts
       // Bullet's normal points from body 1 towards body 0.
       ContactPoint cp;
       cp.point = fromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);

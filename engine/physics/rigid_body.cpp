@@ -18,7 +18,6 @@ WS_REFLECT(RigidBody, t) {
       .field("useGravity", &RigidBody::useGravity)
       .field("constraints", &RigidBody::constraints)
       .property("centerOfMass", &RigidBody::centerOfMass, &RigidBody::setCenterOfMass)
-      .field("detectCollisions", &RigidBody::detectCollisions)
       .readOnly("isSleeping", &RigidBody::isSleeping)
       .method("WakeUp", &RigidBody::wakeUp)
       .method("Sleep", &RigidBody::sleep);

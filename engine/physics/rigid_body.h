@@ -17,7 +17,6 @@ class RigidBody : public Component {
   bool isKinematic = false;
   bool useGravity = true;
   int constraints = 0;  // freeze bits, see freeze::
-  bool detectCollisions = true;
 
   ~RigidBody() override;
   void OnEnable() override;

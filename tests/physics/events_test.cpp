@@ -130,3 +130,38 @@ TEST_F(PhysicsTest, CallsComeInInstanceIdOrder) {
 
 }  // namespace
 }  // namespace ws::test
+
+namespace ws::test {
+namespace {
+
+TEST_F(PhysicsTest, CallsReachTheBodysObjectAndDisabledComponentsToo) {
+  GameObject* zone = box("Zone", Vec3(0, 5, 0), 0, Vec3(3));
+  zone->getComponent<BoxCollider>()->isTrigger = true;
+  GameObject* cart = object("Cart", Vec3(0, 5, 0));
+  auto* cartLog = cart->addComponent<EventLog>();
+  cartLog->setEnabled(false);
+  cart->addComponent<RigidBody>()->useGravity = false;
+  GameObject* bumper = object("Bumper", Vec3(0, 5, 0.5f), cart);
+  bumper->addComponent<SphereCollider>()->radius = 0.2f;
+  auto* bumperLog = bumper->addComponent<EventLog>();
+  run(0.1f);
+  EXPECT_EQ(cartLog->count("enter"), 1);
+  EXPECT_EQ(bumperLog->count("enter"), 1);
+  EXPECT_EQ(cartLog->calls.front(), "enter:Zone");
+}
+
+TEST_F(PhysicsTest, KinematicMovePositionArrivesAfterTheStep) {
+  GameObject* lift = box("Lift", Vec3(0, 0, 0), 100, Vec3(3, 0.2f, 3));
+  auto* body = lift->getComponent<RigidBody>();
+  body->isKinematic = true;
+  engine.runFrame(kStep);
+  body->MovePosition(Vec3(0, 1, 0));
+  body->MoveRotation(fromEuler(Vec3(0, 90, 0)));
+  EXPECT_NEAR(lift->transform().position().y, 0, 1e-6f);
+  engine.runFrame(kStep);
+  EXPECT_NEAR(lift->transform().position().y, 1, 1e-5f);
+  EXPECT_NEAR(lift->transform().eulerAngles().y, 90, 1e-3f);
+}
+
+}  // namespace
+}  // namespace ws::test
