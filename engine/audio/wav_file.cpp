@@ -13,16 +13,6 @@ uint16_t read16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 uint32_t read32(const uint8_t* p) {
   return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
-void write16(std::vector<uint8_t>& out, uint32_t v) {
-  out.push_back(uint8_t(v));
-  out.push_back(uint8_t(v >> 8));
-}
-void write32(std::vector<uint8_t>& out, uint32_t v) {
-  write16(out, v & 0xFFFF);
-  write16(out, v >> 16);
-}
-void writeTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
-
 bool isTag(const uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
 std::string tagText(const uint8_t* p) {
   std::string text;
@@ -137,22 +127,36 @@ bool decodeWav(const uint8_t* bytes, std::size_t size, PcmData& out, std::string
 
 std::vector<uint8_t> encodeWav(const std::vector<int16_t>& samples, int channels, int frequency) {
   const uint32_t dataBytes = uint32_t(samples.size() * 2);
-  std::vector<uint8_t> out;
-  out.reserve(44 + dataBytes);
-  writeTag(out, "RIFF");
-  write32(out, 36 + dataBytes);
-  writeTag(out, "WAVE");
-  writeTag(out, "fmt ");
-  write32(out, 16);
-  write16(out, kFormatPcm);
-  write16(out, uint32_t(channels));
-  write32(out, uint32_t(frequency));
-  write32(out, uint32_t(frequency * channels * 2));
-  write16(out, uint32_t(channels * 2));
-  write16(out, 16);
-  writeTag(out, "data");
-  write32(out, dataBytes);
-  for (int16_t s : samples) write16(out, uint16_t(s));
+  // Sized up front and written in place: growing the vector byte by byte trips a false
+  // overflow warning in GCC 12's optimiser.
+  std::vector<uint8_t> out(44 + std::size_t(dataBytes));
+  std::size_t at = 0;
+  auto tag = [&](const char* t) {
+    std::memcpy(out.data() + at, t, 4);
+    at += 4;
+  };
+  auto u16 = [&](uint32_t v) {
+    out[at++] = uint8_t(v);
+    out[at++] = uint8_t(v >> 8);
+  };
+  auto u32 = [&](uint32_t v) {
+    u16(v & 0xFFFF);
+    u16(v >> 16);
+  };
+  tag("RIFF");
+  u32(36 + dataBytes);
+  tag("WAVE");
+  tag("fmt ");
+  u32(16);
+  u16(kFormatPcm);
+  u16(uint32_t(channels));
+  u32(uint32_t(frequency));
+  u32(uint32_t(frequency * channels * 2));
+  u16(uint32_t(channels * 2));
+  u16(16);
+  tag("data");
+  u32(dataBytes);
+  for (int16_t s : samples) u16(uint16_t(s));
   return out;
 }
 

@@ -71,4 +71,12 @@ GLint GlProgram::at(const std::string& uniform) {
   return loc;
 }
 
+GLint GlProgram::at(const char* uniform) {
+  auto it = literalLocations_.find(uniform);
+  if (it != literalLocations_.end()) return it->second;
+  const GLint loc = at(std::string(uniform));
+  literalLocations_.emplace(uniform, loc);
+  return loc;
+}
+
 }  // namespace ws

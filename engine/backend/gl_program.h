@@ -21,20 +21,42 @@ class GlProgram {
              std::string& error);
   void use() const { glUseProgram(id_); }
   GLint at(const std::string& uniform);
+  // Literal names are looked up by address after the first time: cheap enough per draw.
+  GLint at(const char* uniform);
 
-  void set(const std::string& u, int v) { glUniform1i(at(u), v); }
-  void set(const std::string& u, float v) { glUniform1f(at(u), v); }
-  void set(const std::string& u, const Vec2& v) { glUniform2f(at(u), v.x, v.y); }
-  void set(const std::string& u, const Vec3& v) { glUniform3f(at(u), v.x, v.y, v.z); }
-  void set(const std::string& u, const Vec4& v) { glUniform4f(at(u), v.x, v.y, v.z, v.w); }
-  void set(const std::string& u, const Color& c) { glUniform4f(at(u), c.r, c.g, c.b, c.a); }
-  void set(const std::string& u, const Mat4& m) {
+  template <class Name>
+  void set(const Name& u, int v) {
+    glUniform1i(at(u), v);
+  }
+  template <class Name>
+  void set(const Name& u, float v) {
+    glUniform1f(at(u), v);
+  }
+  template <class Name>
+  void set(const Name& u, const Vec2& v) {
+    glUniform2f(at(u), v.x, v.y);
+  }
+  template <class Name>
+  void set(const Name& u, const Vec3& v) {
+    glUniform3f(at(u), v.x, v.y, v.z);
+  }
+  template <class Name>
+  void set(const Name& u, const Vec4& v) {
+    glUniform4f(at(u), v.x, v.y, v.z, v.w);
+  }
+  template <class Name>
+  void set(const Name& u, const Color& c) {
+    glUniform4f(at(u), c.r, c.g, c.b, c.a);
+  }
+  template <class Name>
+  void set(const Name& u, const Mat4& m) {
     glUniformMatrix4fv(at(u), 1, GL_FALSE, &m[0][0]);
   }
 
  private:
   GLuint id_ = 0;
   std::unordered_map<std::string, GLint> locations_;
+  std::unordered_map<const char*, GLint> literalLocations_;
 };
 
 }  // namespace ws

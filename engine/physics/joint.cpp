@@ -130,6 +130,10 @@ void syncJoint(JointRecord& r, btDiscreteDynamicsWorld& world, float dt) {
   const bool ready = self && self->record() && self->record()->inWorld &&
                      (!other || (other->record() && other->record()->inWorld)) && other != self;
   if (!ready) {
+    if (self && other == self)
+      j.log().once("joint-self:" + std::to_string(j.instanceId()),
+                   j.gameObject().path() + ": " + j.reflectedType()->name +
+                       ".connectedBody is its own body; the joint does nothing");
     if (!self)
       j.log().once("joint-body:" + std::to_string(j.instanceId()),
                    j.gameObject().path() + ": " + j.reflectedType()->name +

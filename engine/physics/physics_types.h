@@ -77,8 +77,9 @@ struct JointSpring {
 };
 WS_STRUCT_DECL(JointSpring)
 
-// Tyre grip: the force a wheel gives grows with slip up to the extremum, then falls to the
-// asymptote; stiffness scales the whole curve (1 is the road's nominal grip).
+// Tyre grip. The wheels hold the ground by static friction up to extremumValue x stiffness
+// times the wheel's load (1 is the road's nominal grip); the slip points are kept for
+// scenes that set them but do not shape the force.
 struct WheelFrictionCurve {
   float extremumSlip = 0.4f;
   float extremumValue = 1.0f;

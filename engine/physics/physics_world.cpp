@@ -39,6 +39,9 @@ bool movable(const ObjectTag* tag) {
   return c && (c->owner || c->rider || c->standalone);
 }
 
+bool dynamic(const ObjectTag* tag) { return tag->body && !tag->body->kinematicApplied; }
+bool trigger(const ObjectTag* tag) { return tag->collider && tag->collider->trigger; }
+
 const BodyRecord* ownerOf(const ObjectTag* tag) {
   if (tag->body) return tag->body;
   if (!tag->collider) return nullptr;
@@ -57,6 +60,8 @@ struct LayerFilter : btOverlapFilterCallback {
     const auto* t1 = static_cast<const ObjectTag*>(o1->getUserPointer());
     if (!t0 || !t1) return true;
     if (!movable(t0) && !movable(t1)) return false;
+    // Kinematic bodies, walkers and static colliders meet only dynamic bodies and triggers.
+    if (!dynamic(t0) && !dynamic(t1) && !trigger(t0) && !trigger(t1)) return false;
     const BodyRecord* b0 = ownerOf(t0);
     return !b0 || b0 != ownerOf(t1);
   }

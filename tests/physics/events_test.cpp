@@ -165,3 +165,20 @@ TEST_F(PhysicsTest, KinematicMovePositionArrivesAfterTheStep) {
 
 }  // namespace
 }  // namespace ws::test
+
+namespace ws::test {
+namespace {
+
+TEST_F(PhysicsTest, KinematicBodiesMeetOnlyDynamicBodiesAndTriggers) {
+  auto* floorLog = ground()->addComponent<EventLog>();
+  GameObject* lift = box("Lift", Vec3(0, 0.5f, 0), 10);
+  lift->getComponent<RigidBody>()->isKinematic = true;
+  auto* liftLog = lift->addComponent<EventLog>();
+  box("Crate", Vec3(0, 1.6f, 0), 1);
+  run(1);
+  EXPECT_EQ(floorLog->calls, std::vector<std::string>{});
+  EXPECT_EQ(liftLog->calls, (std::vector<std::string>{"hit:Crate"}));
+}
+
+}  // namespace
+}  // namespace ws::test
