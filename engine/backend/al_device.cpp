@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <cstdio>
 #include <unordered_set>
 
 #include "engine/audio/audio_clip.h"
@@ -208,12 +209,20 @@ bool installAudioDevice(Engine& engine, std::string& error) {
 
 bool installAudioDevice(Engine& engine, const char* deviceName, std::string& error) {
   AudioSystem& audio = engine.require<AudioSystem>();
+  // Headless, which device was found goes to stderr rather than the game's log, so that a
+  // scenario gives the same log on a machine with a sound card and on one without.
   if (auto device = openAlDevice(deviceName, error)) {
-    engine.log().info("Sound: " + device->name());
+    if (engine.headless)
+      std::fprintf(stderr, "Sound: %s\n", device->name().c_str());
+    else
+      engine.log().info("Sound: " + device->name());
     audio.setDevice(std::move(device));
     return true;
   }
-  engine.log().once("audio:silent", "Sound is silent: " + error);
+  if (engine.headless)
+    std::fprintf(stderr, "Sound is silent: %s\n", error.c_str());
+  else
+    engine.log().once("audio:silent", "Sound is silent: " + error);
   audio.setDevice(std::make_unique<SilentAudioDevice>());
   return false;
 }

@@ -179,17 +179,24 @@ void GlRenderer::detach() {
 
 void GlRenderer::forgetEngine() { impl_->engine = nullptr; }
 
-bool GlRenderer::renderOffscreen(Engine& engine, int width, int height) {
+bool GlRenderer::renderOffscreen(Engine& engine, int width, int height,
+                                 const std::function<void()>& overlay) {
   if (!impl_->ready || !impl_->capture.ensure({width, height, 0, 0, false, true, false}))
     return false;
   render(engine, width, height, impl_->capture.fbo());
+  if (overlay) {
+    glBindFramebuffer(GL_FRAMEBUFFER, impl_->capture.fbo());
+    glViewport(0, 0, width, height);
+    overlay();
+  }
   clearOutput();
   glFinish();
   return true;
 }
 
-bool GlRenderer::renderToPixels(Engine& engine, int width, int height, std::vector<uint8_t>& rgba) {
-  return renderOffscreen(engine, width, height) &&
+bool GlRenderer::renderToPixels(Engine& engine, int width, int height, std::vector<uint8_t>& rgba,
+                                const std::function<void()>& overlay) {
+  return renderOffscreen(engine, width, height, overlay) &&
          readPixels(width, height, impl_->capture.fbo(), rgba);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,8 +40,11 @@ class GlRenderer : public RenderBackend {
 
   // Renders the scene now into the renderer's own offscreen target and waits for the GPU;
   // renderToPixels also reads the picture back.
-  bool renderOffscreen(Engine& engine, int width, int height);
-  bool renderToPixels(Engine& engine, int width, int height, std::vector<uint8_t>& rgba);
+  // `overlay` draws over the finished picture (the UI) with the target bound.
+  bool renderOffscreen(Engine& engine, int width, int height,
+                       const std::function<void()>& overlay = nullptr);
+  bool renderToPixels(Engine& engine, int width, int height, std::vector<uint8_t>& rgba,
+                      const std::function<void()>& overlay = nullptr);
 
   // RGBA8 pixels, rows from the top, of a framebuffer (0 the window's) or a render texture.
   static bool readPixels(int width, int height, unsigned fbo, std::vector<uint8_t>& rgba);

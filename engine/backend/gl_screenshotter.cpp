@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/backend/gl_renderer.h"
+#include "engine/backend/ui_overlay.h"
 #include "engine/core/engine.h"
 
 namespace ws {
@@ -18,7 +19,13 @@ bool GlScreenshotter::capture(const std::string& pngPath, int width, int height,
     return false;
   }
   std::vector<uint8_t> rgba;
-  if (!renderer_.renderToPixels(engine_, width, height, rgba)) {
+  // The picture a player sees: the scene, then the UI and loading screen over it.
+  std::string uiError;
+  const auto drawTheUi = [&] {
+    if (!drawUi(engine_, width, height, uiError))
+      engine_.log().once("screenshot:ui", "Screenshots show no UI: " + uiError);
+  };
+  if (!renderer_.renderToPixels(engine_, width, height, rgba, drawTheUi)) {
     error = "screenshot '" + pngPath + "': the picture could not be rendered or read back";
     return false;
   }

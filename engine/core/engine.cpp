@@ -12,10 +12,22 @@ Engine::~Engine() {
   unloadScene();
   routines_.clear();
   collectGraveyard();
-  // Systems may hold pointers to each other; drop them in the reverse order of their frame
-  // order so that the store and the physics world outlive what renders them.
+  // Later services are built on earlier ones (a renderer on the render system, the store
+  // under everything), so they go in the reverse order of their installation.
   systems_.clear();
+  for (auto it = installOrder_.rbegin(); it != installOrder_.rend(); ++it)
+    for (auto& [type, service] : services_)
+      if (service.get() == *it) {
+        service.reset();
+        break;
+      }
   services_.clear();
+}
+
+void Engine::retire(Service* service) {
+  systems_.erase(std::remove(systems_.begin(), systems_.end(), service), systems_.end());
+  installOrder_.erase(std::remove(installOrder_.begin(), installOrder_.end(), service),
+                      installOrder_.end());
 }
 
 void Engine::addSystem(System* system) {
@@ -154,8 +166,9 @@ void Engine::destroy(Component* component, float delay) {
 
 void Engine::processDestroys() {
   std::vector<PendingDestroy> due;
-  auto keep = std::stable_partition(pendingDestroys_.begin(), pendingDestroys_.end(),
-                                    [&](const PendingDestroy& p) { return p.at > time_.time + 1e-9; });
+  auto keep =
+      std::stable_partition(pendingDestroys_.begin(), pendingDestroys_.end(),
+                            [&](const PendingDestroy& p) { return p.at > time_.time + 1e-9; });
   due.assign(std::make_move_iterator(keep), std::make_move_iterator(pendingDestroys_.end()));
   pendingDestroys_.erase(keep, pendingDestroys_.end());
   for (auto& p : due) {
@@ -189,7 +202,8 @@ void Engine::destroyObjectNow(GameObject& object) {
   for (Transform* c : children) destroyObjectNow(c->gameObject());
   object.markDestroyed();
   auto& list = scene_->objects_;
-  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
+  auto it =
+      std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
   if (it != list.end()) {
     graveyardObjects_.push_back(std::move(*it));
     list.erase(it);
@@ -207,7 +221,8 @@ void Engine::destroyComponentNow(Component& component) {
   routines_.stopAll(component);
   component.markDestroyed();
   auto& list = component.owner_->components_;
-  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
+  auto it =
+      std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
   if (it != list.end()) {
     graveyardComponents_.push_back(std::move(*it));
     list.erase(it);
@@ -239,7 +254,8 @@ void Engine::cloneInto(GameObject& original, GameObject& copy, CloneMap& map,
       continue;
     }
     std::unique_ptr<Object> made = type->create();
-    Component* made_c = copy.addComponent(std::unique_ptr<Component>(static_cast<Component*>(made.release())));
+    Component* made_c =
+        copy.addComponent(std::unique_ptr<Component>(static_cast<Component*>(made.release())));
     made_c->enabled_ = c->enabled_;
     map.map[c.get()] = made_c;
     pairs.emplace_back(c.get(), made_c);
@@ -295,7 +311,8 @@ GameObject* Engine::findPath(std::string_view path) {
   if (path.empty()) return nullptr;
   const auto slash = path.find('/');
   const std::string_view rootName = path.substr(0, slash);
-  const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  const std::string_view rest =
+      slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
   for (Transform* r : scene_->roots_) {
     if (r->gameObject().name != rootName) continue;
     if (rest.empty()) return &r->gameObject();

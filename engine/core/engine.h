@@ -67,7 +67,10 @@ class Engine {
   T& install(std::unique_ptr<T> service) {
     T& ref = *service;
     if constexpr (std::is_base_of_v<System, T>) addSystem(&ref);
-    services_[std::type_index(typeid(T))] = std::move(service);
+    auto& slot = services_[std::type_index(typeid(T))];
+    if (slot) retire(slot.get());
+    slot = std::move(service);
+    installOrder_.push_back(&ref);
     return ref;
   }
 
@@ -158,6 +161,7 @@ class Engine {
 
  private:
   void addSystem(System* system);
+  void retire(Service* service);
   void runStarts();
   void forEachRunning(const std::function<void(Component&)>& call);
   void processDestroys();
@@ -180,6 +184,7 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
   std::vector<System*> systems_;
+  std::vector<Service*> installOrder_;  // services go in the reverse of this order
   std::vector<PendingDestroy> pendingDestroys_;
   std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
   std::vector<std::unique_ptr<Component>> graveyardComponents_;

@@ -10,6 +10,8 @@ namespace ws {
 // object) down this object's -Y by up to suspensionDistance; the tyre grips the ground with
 // its friction curves. Torques are in newton metres and are kept until set again; steerAngle
 // in degrees about this object's up axis; rpm is signed, positive rolling forward (+Z).
+// Our own suspension rather than Bullet's vehicle: all wheels of a body are solved together
+// against its end-of-step motion, so a braked vehicle stands on a slope without creeping.
 class WheelCollider : public Component {
   WS_TYPE(WheelCollider, Component)
   float mass = 20;

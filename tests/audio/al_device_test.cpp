@@ -19,6 +19,7 @@ const bool kQuietOpenAl = setenv("ALSOFT_DRIVERS", "null", 0) == 0;
 
 TEST(AlDevice, FallsBackToTheSilentDeviceAndSaysSoOnce) {
   Engine engine;
+  engine.headless = false;  // headless runs say it on stderr only
   engine.log().setEcho(false);
   std::string error;
   EXPECT_FALSE(installAudioDevice(engine, "no such output", error));
