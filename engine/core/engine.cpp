@@ -136,7 +136,8 @@ void Engine::runFrame(float dt) {
     time_.deltaTime = dt;
   }
 
-  forEachRunning([](Component& c) { c.Update(); });      // 4
+  forEachRunning([](Component& c) { c.Update(); });  // 4
+  for (System* s : systems_) s->afterUpdate();
   routines_.resumeAfterUpdate();                         // 5
   forEachRunning([](Component& c) { c.LateUpdate(); });  // 6
   for (System* s : systems_) s->render();                // 7

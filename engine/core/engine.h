@@ -6,7 +6,8 @@
 //  2. Start for components that are due (enabled, object active, not started yet);
 //  3. fixed steps while the accumulated time allows: FixedUpdate of every component, then
 //     each system's fixedStep (physics, then its trigger and collision calls);
-//  4. Update in scene order (depth first, components in object order);
+//  4. Update in scene order (depth first, components in object order), then each system's
+//     afterUpdate (animators evaluate the parameters that Update wrote);
 //  5. routines waiting for the next frame or whose seconds have elapsed;
 //  6. LateUpdate;
 //  7. systems render (cameras by depth, will-render-object calls);

@@ -12,12 +12,13 @@ class Service {
 class System : public Service {
  public:
   virtual int order() const { return 0; }
-  virtual void beginFrame() {}              // step 1: sample input
-  virtual void fixedStep(float /*dt*/) {}   // step 3, after FixedUpdate: simulate, then events
-  virtual void render() {}                  // step 7
-  virtual void endFrame() {}                // after step 9
-  virtual void sceneUnloading() {}          // before the objects of a scene are destroyed
-  virtual void sceneLoaded() {}             // after a new scene has woken
+  virtual void beginFrame() {}             // step 1: sample input
+  virtual void fixedStep(float /*dt*/) {}  // step 3, after FixedUpdate: simulate, then events
+  virtual void afterUpdate() {}            // end of step 4: animation follows this frame's Update
+  virtual void render() {}                 // step 7
+  virtual void endFrame() {}               // after step 9
+  virtual void sceneUnloading() {}         // before the objects of a scene are destroyed
+  virtual void sceneLoaded() {}            // after a new scene has woken
 };
 
 }  // namespace ws

@@ -38,9 +38,9 @@ TEST_F(Lifecycle, OneFrameRunsItsStepsInOrder) {
   engine.endBuild();
   calls().clear();
   engine.runFrame(0.02f);
-  const std::vector<std::string> expected = {
-      "a.Start",      "b.Start",  "a.FixedUpdate", "b.FixedUpdate",
-      "a.Update",     "b.Update", "a.LateUpdate",  "b.LateUpdate"};
+  const std::vector<std::string> expected = {"a.Start",       "b.Start",     "a.FixedUpdate",
+                                             "b.FixedUpdate", "a.Update",    "b.Update",
+                                             "a.LateUpdate",  "b.LateUpdate"};
   EXPECT_EQ(calls(), expected);
 }
 

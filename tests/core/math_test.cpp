@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "expect_near.h"
+
 namespace ws {
 namespace {
 
-void expectNear(const Vec3& a, const Vec3& b, float tol = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
+using testing_support::expectNear;
 
 TEST(Angles, PositiveTurnAboutYIsClockwiseSeenFromAbove) {
   // Seen from above, +Z is "north" and +X "east": north turns to east.
@@ -19,7 +17,8 @@ TEST(Angles, PositiveTurnAboutYIsClockwiseSeenFromAbove) {
 
 TEST(Angles, EulerAppliesZThenXThenY) {
   const Quat q = fromEuler({90, 90, 90});
-  const Quat byHand = angleAxis(90, {0, 1, 0}) * angleAxis(90, {1, 0, 0}) * angleAxis(90, {0, 0, 1});
+  const Quat byHand =
+      angleAxis(90, {0, 1, 0}) * angleAxis(90, {1, 0, 0}) * angleAxis(90, {0, 0, 1});
   const Vec3 v(0.3f, -0.5f, 0.8f);
   expectNear(q * v, byHand * v);
   // Z first takes +X to +Y, X then takes +Y to +Z, Y then takes +Z to +X.
@@ -38,14 +37,12 @@ TEST_P(EulerRoundTrip, ReportsAnglesIn0To360) {
   expectNear(toEuler(fromEuler(c.in)), c.reported, 2e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EulerRoundTrip,
-                         testing::Values(EulerCase{{0, -90, 0}, {0, 270, 0}},
-                                         EulerCase{{0, 0, 0}, {0, 0, 0}},
-                                         EulerCase{{-10, 0, 0}, {350, 0, 0}},
-                                         EulerCase{{30, 45, 60}, {30, 45, 60}},
-                                         EulerCase{{0, 0, -68}, {0, 0, 292}},
-                                         EulerCase{{20, 370, 5}, {20, 10, 5}},
-                                         EulerCase{{90, 30, 0}, {90, 30, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, EulerRoundTrip,
+    testing::Values(EulerCase{{0, -90, 0}, {0, 270, 0}}, EulerCase{{0, 0, 0}, {0, 0, 0}},
+                    EulerCase{{-10, 0, 0}, {350, 0, 0}}, EulerCase{{30, 45, 60}, {30, 45, 60}},
+                    EulerCase{{0, 0, -68}, {0, 0, 292}}, EulerCase{{20, 370, 5}, {20, 10, 5}},
+                    EulerCase{{90, 30, 0}, {90, 30, 0}}));
 
 TEST(Helpers, MoveTowardsLandsExactlyOnTheTarget) {
   EXPECT_EQ(moveTowards(Vec3(0, 0, 0), Vec3(0, 0, 1), 0.3f), Vec3(0, 0, 0.3f));
@@ -71,15 +68,19 @@ TEST(Helpers, LookRotationPointsForwardAlongTheDirection) {
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
-  const std::pair<float, int> cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4},
+  const std::pair<float, int> cases[] = {{0.5f, 0},  {1.5f, 2},   {2.5f, 2}, {3.5f, 4},
                                          {-0.5f, 0}, {-1.5f, -2}, {2.4f, 2}, {2.6f, 3}};
   for (auto [in, out] : cases) EXPECT_EQ(roundHalfEven(in), out) << in;
 }
 
 TEST(FloatText, IsTheShortestTextThatReadsBack) {
-  const std::pair<float, const char*> cases[] = {
-      {5.0f, "5"}, {5.5f, "5.5"}, {0.1f, "0.1"}, {-2.25f, "-2.25"}, {-0.0f, "0"},
-      {100.0f, "100"}, {1.0f / 3.0f, "0.33333334"}};
+  const std::pair<float, const char*> cases[] = {{5.0f, "5"},
+                                                 {5.5f, "5.5"},
+                                                 {0.1f, "0.1"},
+                                                 {-2.25f, "-2.25"},
+                                                 {-0.0f, "0"},
+                                                 {100.0f, "100"},
+                                                 {1.0f / 3.0f, "0.33333334"}};
   for (auto [in, out] : cases) EXPECT_EQ(floatText(in), out);
 }
 

@@ -167,8 +167,9 @@ TEST_F(Reflection, MethodsAndHeldControlsAreCalledByName) {
   EXPECT_EQ(crane->lastCall, "PowerCrane");
   type->findMethod("SetLevel")->invoke(static_cast<Object*>(crane), Json::array({4}), nullptr);
   EXPECT_EQ(crane->level, 4);
-  EXPECT_THROW(type->findMethod("SetLevel")->invoke(static_cast<Object*>(crane), Json::array(), nullptr),
-               ReflectError);
+  EXPECT_THROW(
+      type->findMethod("SetLevel")->invoke(static_cast<Object*>(crane), Json::array(), nullptr),
+      ReflectError);
   type->findMethod("butongovdesol")->invoke(static_cast<Object*>(crane), Json::array(), nullptr);
   EXPECT_TRUE(crane->govdesol);
   type->findMethod("butongovdesoldur")->invoke(static_cast<Object*>(crane), Json::array(), nullptr);
@@ -176,13 +177,16 @@ TEST_F(Reflection, MethodsAndHeldControlsAreCalledByName) {
 }
 
 TEST_F(Reflection, WidgetEventsCallMethodsAndPassTheNewValue) {
-  set("onDone", Json::array({Json{{"target", "Crane"}, {"component", "Crane"}, {"method", "SetLevel"}},
-                             Json{{"target", "Crane"}, {"component", "Crane"}, {"method", "PowerCrane"}}}));
+  set("onDone",
+      Json::array({Json{{"target", "Crane"}, {"component", "Crane"}, {"method", "SetLevel"}},
+                   Json{{"target", "Crane"}, {"component", "Crane"}, {"method", "PowerCrane"}}}));
   crane->onDone.invoke(9);
   EXPECT_EQ(crane->level, 9);
   EXPECT_EQ(crane->lastCall, "PowerCrane");
-  EXPECT_THROW(set("onDone", Json::array({Json{{"target", "Crane"}, {"component", "Crane"}, {"method", "Fly"}}})),
-               ReflectError);
+  EXPECT_THROW(
+      set("onDone",
+          Json::array({Json{{"target", "Crane"}, {"component", "Crane"}, {"method", "Fly"}}})),
+      ReflectError);
 }
 
 TEST_F(Reflection, ClonedReferencesPointIntoTheCopy) {

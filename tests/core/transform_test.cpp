@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "expect_near.h"
 
 namespace ws {
 namespace {
 
-void expectNear(const Vec3& a, const Vec3& b, float tol = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
+using testing_support::expectNear;
 
 TEST(TransformTree, ChildPoseFollowsParent) {
   Engine engine;
