@@ -679,6 +679,9 @@ void PhysicsWorld::rebuildShapes() {
       const Transform& t = body.transform();
       const Quat q = t.rotation();
       rb.setWorldTransform(toBt(t.position() + rotate(q, r->com), q));
+      // Also where the body "was": otherwise a kinematic body reads the shift of its centre
+      // as a move and gets a velocity out of nothing.
+      rb.setInterpolationWorldTransform(rb.getWorldTransform());
       rb.getMotionState()->setWorldTransform(rb.getWorldTransform());
       for (auto& [jid, j] : impl_->joints)
         if (j->a == &rb || j->b == &rb) dropJoint(*j, impl_->world);
