@@ -32,7 +32,8 @@ void FrameOf1000Objects(benchmark::State& state) {
   engine.log().setEcho(false);
   engine.beginBuild();
   for (int i = 0; i < 1000; ++i) {
-    GameObject* parent = i % 10 == 0 ? nullptr : engine.findPath("Object" + std::to_string(i - i % 10));
+    GameObject* parent =
+        i % 10 == 0 ? nullptr : engine.findPath("Object" + std::to_string(i - i % 10));
     GameObject* o = engine.createObject("Object" + std::to_string(i), parent);
     o->addComponent<Spinner>();
     o->addComponent<Bobber>();

@@ -136,7 +136,9 @@ struct Codec<Color> : PlainCodec<Color> {
 };
 
 template <class E>
-concept ReflectedEnum = std::is_enum_v<E> && requires(const E* e) { wsEnumNames(e); };
+concept ReflectedEnum = std::is_enum_v<E> && requires(const E* e) {
+  wsEnumNames(e);
+};
 
 template <ReflectedEnum E>
 struct Codec<E> : PlainCodec<E> {
@@ -153,7 +155,9 @@ struct Codec<E> : PlainCodec<E> {
 };
 
 template <class S>
-concept ReflectedStruct = std::is_class_v<S> && requires(const S* s) { wsStructInfo(s); };
+concept ReflectedStruct = std::is_class_v<S> && requires(const S* s) {
+  wsStructInfo(s);
+};
 
 template <ReflectedStruct S>
 struct Codec<S> {

@@ -27,8 +27,7 @@ bool Component::startRoutine(std::string_view name) {
   if (!routine) {
     log().once(std::string("routine:") + (type ? type->name : "?") + ":" + std::string(name),
                "Routine '" + std::string(name) + "' does not exist on " +
-                   (type ? type->name : std::string("component")) + " of " +
-                   owner_->path());
+                   (type ? type->name : std::string("component")) + " of " + owner_->path());
     return false;
   }
   // A routine cannot start on an inactive object.

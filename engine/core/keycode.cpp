@@ -10,12 +10,14 @@ std::array<std::string, static_cast<int>(KeyCode::Count)> buildNames() {
   std::array<std::string, static_cast<int>(KeyCode::Count)> names;
   auto at = [&](KeyCode k) -> std::string& { return names[static_cast<int>(k)]; };
   at(KeyCode::None) = "None";
-  for (int i = 0; i < 26; ++i) names[static_cast<int>(KeyCode::A) + i] = std::string(1, char('A' + i));
+  for (int i = 0; i < 26; ++i)
+    names[static_cast<int>(KeyCode::A) + i] = std::string(1, char('A' + i));
   for (int i = 0; i < 10; ++i) {
     names[static_cast<int>(KeyCode::Alpha0) + i] = "Alpha" + std::to_string(i);
     names[static_cast<int>(KeyCode::Keypad0) + i] = "Keypad" + std::to_string(i);
   }
-  for (int i = 0; i < 12; ++i) names[static_cast<int>(KeyCode::F1) + i] = "F" + std::to_string(i + 1);
+  for (int i = 0; i < 12; ++i)
+    names[static_cast<int>(KeyCode::F1) + i] = "F" + std::to_string(i + 1);
   at(KeyCode::Space) = "Space";
   at(KeyCode::Tab) = "Tab";
   at(KeyCode::Return) = "Return";

@@ -6,6 +6,7 @@
 namespace ws {
 
 // Keyboard keys by the names scenes and scenarios use ("A", "Alpha0", "LeftShift", "F1").
+// clang-format off
 enum class KeyCode : int {
   None = 0,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -17,6 +18,7 @@ enum class KeyCode : int {
   Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
   Count
 };
+// clang-format on
 
 std::string_view keyName(KeyCode key);
 std::optional<KeyCode> keyFromName(std::string_view name);

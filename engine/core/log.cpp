@@ -8,7 +8,9 @@ namespace ws {
 void Log::write(Level level, std::string_view text) {
   lines_.push_back({level, std::string(text)});
   if (!echo_) return;
-  const char* prefix = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
+  const char* prefix = level == Level::Error     ? "error: "
+                       : level == Level::Warning ? "warning: "
+                                                 : "";
   std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
 }
 

@@ -113,7 +113,9 @@ float clampAngle(float degrees, float lo, float hi) { return clamp(wrapAngle180(
 
 float deltaAngle(float current, float target) { return wrapAngle180(target - current); }
 
-float repeat(float t, float length) { return clamp(t - std::floor(t / length) * length, 0.0f, length); }
+float repeat(float t, float length) {
+  return clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 float pingPong(float t, float length) {
   t = repeat(t, length * 2.0f);
   return length - std::fabs(t - length);

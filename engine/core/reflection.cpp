@@ -77,15 +77,22 @@ std::unique_ptr<Object> TypeRegistry::create(std::string_view name) const {
 
 std::string describeJson(const Json& v) {
   switch (v.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return "a boolean";
-    case Json::value_t::string: return "a string";
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return "a boolean";
+    case Json::value_t::string:
+      return "a string";
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
-    case Json::value_t::number_float: return "a number";
-    case Json::value_t::array: return "an array of " + std::to_string(v.size());
-    case Json::value_t::object: return "an object";
-    default: return "a value";
+    case Json::value_t::number_float:
+      return "a number";
+    case Json::value_t::array:
+      return "an array of " + std::to_string(v.size());
+    case Json::value_t::object:
+      return "an object";
+    default:
+      return "a value";
   }
 }
 
@@ -185,7 +192,8 @@ int enumIndex(const Json& v, const std::vector<std::string>& names) {
 Json saveObject(const GameObject* object) { return object ? Json(object->path()) : Json(); }
 
 static std::string refPath(const Json& v) {
-  if (v.is_object() && v.contains("ref") && v["ref"].is_string()) return v["ref"].get<std::string>();
+  if (v.is_object() && v.contains("ref") && v["ref"].is_string())
+    return v["ref"].get<std::string>();
   throw ReflectError("expected a reference {\"ref\": PATH}, got " + describeJson(v));
 }
 
@@ -219,7 +227,8 @@ Component* loadComponent(const Json& v, RefResolver* refs, const TypeInfo& wante
   }
   Component* c = o->getComponent(*type);
   if (!c)
-    throw ReflectError("'" + o->path() + "' has no " + type->name, v.contains("component") ? "/component" : "/ref");
+    throw ReflectError("'" + o->path() + "' has no " + type->name,
+                       v.contains("component") ? "/component" : "/ref");
   return c;
 }
 
@@ -243,7 +252,8 @@ Json saveStruct(const StructInfo& info, const void* self) {
 }
 
 void loadStruct(const StructInfo& info, void* self, const Json& v, RefResolver* refs) {
-  if (!v.is_object()) throw ReflectError("expected an object of " + info.name + " fields, got " + describeJson(v));
+  if (!v.is_object())
+    throw ReflectError("expected an object of " + info.name + " fields, got " + describeJson(v));
   for (auto it = v.begin(); it != v.end(); ++it) {
     const FieldInfo* f = info.findField(it.key());
     if (!f) throw ReflectError("unknown field '" + it.key() + "' of " + info.name, "/" + it.key());

@@ -30,8 +30,24 @@ class GameObject;
 class Asset;
 
 enum class FieldKind {
-  Number, Integer, Bool, Text, Vector2, Vector3, Vector4, Quaternion, Color, Key, Enum,
-  ObjectRef, ComponentRef, AssetRef, Struct, List, Event, Map
+  Number,
+  Integer,
+  Bool,
+  Text,
+  Vector2,
+  Vector3,
+  Vector4,
+  Quaternion,
+  Color,
+  Key,
+  Enum,
+  ObjectRef,
+  ComponentRef,
+  AssetRef,
+  Struct,
+  List,
+  Event,
+  Map
 };
 
 // A field value that could not be read; `pointer` is a JSON pointer relative to the value.
@@ -135,7 +151,9 @@ template <class T>
 struct Codec;
 
 template <class T>
-concept HasCodec = requires { Codec<T>::kind; };
+concept HasCodec = requires {
+  Codec<T>::kind;
+};
 
 }  // namespace ws
 
@@ -334,46 +352,46 @@ const TypeInfo& typeOf() {
 }  // namespace ws
 
 // Inside a class body: makes the type reflected, with BASE as its reflected base.
-#define WS_TYPE(T, BASE)                                                      \
- public:                                                                      \
-  using ReflectBase = BASE;                                                   \
-  static ::ws::TypeInfo& staticType();                                        \
+#define WS_TYPE(T, BASE)                                                         \
+ public:                                                                         \
+  using ReflectBase = BASE;                                                      \
+  static ::ws::TypeInfo& staticType();                                           \
   const ::ws::TypeInfo* reflectedType() const override { return &staticType(); } \
-                                                                              \
+                                                                                 \
  public:
 
 // In the type's .cpp, inside its namespace: the reflection table of T.
-#define WS_REFLECT(T, builder)                                                    \
-  static void wsReflect_##T(::ws::TypeBuilder<T>& builder);                       \
-  ::ws::TypeInfo& T::staticType() {                                               \
+#define WS_REFLECT(T, builder)                                                               \
+  static void wsReflect_##T(::ws::TypeBuilder<T>& builder);                                  \
+  ::ws::TypeInfo& T::staticType() {                                                          \
     static ::ws::TypeInfo& info = ::ws::registerType<T, T::ReflectBase>(#T, &wsReflect_##T); \
-    return info;                                                                  \
-  }                                                                               \
-  [[maybe_unused]] static const bool wsRegistered_##T = (T::staticType(), true);  \
+    return info;                                                                             \
+  }                                                                                          \
+  [[maybe_unused]] static const bool wsRegistered_##T = (T::staticType(), true);             \
   static void wsReflect_##T([[maybe_unused]] ::ws::TypeBuilder<T>& builder)
 
 // After a struct, in its header: declares its field table.
 #define WS_STRUCT_DECL(S) const ::ws::StructInfo& wsStructInfo(const S*);
 
 // In the struct's .cpp, inside its namespace: the field table of S.
-#define WS_STRUCT(S, builder)                                               \
-  static void wsStruct_##S(::ws::StructBuilder<S>& builder);                \
-  const ::ws::StructInfo& wsStructInfo(const S*) {                          \
-    static const ::ws::StructInfo info = [] {                               \
-      ::ws::StructInfo i;                                                   \
-      i.name = #S;                                                          \
-      ::ws::StructBuilder<S> b(i);                                          \
-      wsStruct_##S(b);                                                      \
-      return i;                                                             \
-    }();                                                                    \
-    return info;                                                            \
-  }                                                                         \
+#define WS_STRUCT(S, builder)                                \
+  static void wsStruct_##S(::ws::StructBuilder<S>& builder); \
+  const ::ws::StructInfo& wsStructInfo(const S*) {           \
+    static const ::ws::StructInfo info = [] {                \
+      ::ws::StructInfo i;                                    \
+      i.name = #S;                                           \
+      ::ws::StructBuilder<S> b(i);                           \
+      wsStruct_##S(b);                                       \
+      return i;                                              \
+    }();                                                     \
+    return info;                                             \
+  }                                                          \
   static void wsStruct_##S(::ws::StructBuilder<S>& builder)
 
 // Declares an enumeration whose members scenes name as text; members count from 0.
-#define WS_ENUM(E, ...)                                                            \
-  enum class E { __VA_ARGS__ };                                                    \
-  inline const std::vector<std::string>& wsEnumNames(const E*) {                   \
+#define WS_ENUM(E, ...)                                                               \
+  enum class E { __VA_ARGS__ };                                                       \
+  inline const std::vector<std::string>& wsEnumNames(const E*) {                      \
     static const std::vector<std::string> names = ::ws::splitEnumNames(#__VA_ARGS__); \
-    return names;                                                                  \
+    return names;                                                                     \
   }

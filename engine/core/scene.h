@@ -16,8 +16,8 @@ class Transform;
 class Scene {
  public:
   std::string name;
-  std::string file;     // the file it came from, if any
-  Json settings;        // the scene file's "settings", for the modules that read them
+  std::string file;  // the file it came from, if any
+  Json settings;     // the scene file's "settings", for the modules that read them
   std::map<std::string, std::shared_ptr<Asset>> assets;
 
   std::vector<Transform*>& rootTransforms() { return roots_; }

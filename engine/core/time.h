@@ -4,9 +4,9 @@ namespace ws {
 
 // Frame clock. Inside FixedUpdate, deltaTime is the fixed step.
 struct Time {
-  double time = 0.0;           // sum of frame times since the scene set began
-  float deltaTime = 0.0f;      // this frame's time (the fixed step inside a fixed step)
-  float frameDeltaTime = 0.0f; // this frame's time, also inside a fixed step
+  double time = 0.0;            // sum of frame times since the scene set began
+  float deltaTime = 0.0f;       // this frame's time (the fixed step inside a fixed step)
+  float frameDeltaTime = 0.0f;  // this frame's time, also inside a fixed step
   float fixedDeltaTime = 0.02f;
   int frameCount = 0;
   bool inFixedStep = false;

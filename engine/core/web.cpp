@@ -11,7 +11,8 @@ namespace ws {
 
 bool isWebAddress(const std::string& url) {
   std::string lower;
-  for (char c : url.substr(0, 8)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char c : url.substr(0, 8))
+    lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   const bool http = lower.rfind("http://", 0) == 0;
   const bool https = lower.rfind("https://", 0) == 0;
   if (!http && !https) return false;
@@ -25,7 +26,8 @@ bool isWebAddress(const std::string& url) {
 bool openInBrowser(const std::string& url, std::string& error) {
   const char* argv[] = {"xdg-open", url.c_str(), nullptr};
   pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ);
+  const int rc =
+      posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ);
   if (rc != 0) {
     error = "xdg-open could not be started";
     return false;

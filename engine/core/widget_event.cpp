@@ -17,7 +17,8 @@ void WidgetEvent::invoke(const Json& value) const {
       continue;
     }
     Json args = call.args.is_array() ? call.args : Json::array();
-    const MethodInfo* m = c->reflectedType()->findMethod(call.method, static_cast<int>(args.size()));
+    const MethodInfo* m =
+        c->reflectedType()->findMethod(call.method, static_cast<int>(args.size()));
     if (!m && args.empty() && !value.is_null()) {
       m = c->reflectedType()->findMethod(call.method, 1);
       if (m) args = Json::array({value});
@@ -64,7 +65,8 @@ void Codec<WidgetEvent>::load(WidgetEvent& out, const Json& v, RefResolver* refs
     call.target.reset(target);
     call.component = c["component"].get<std::string>();
     const TypeInfo* type = TypeRegistry::instance().find(call.component);
-    if (!type) throw ReflectError("unknown component type '" + call.component + "'", at + "/component");
+    if (!type)
+      throw ReflectError("unknown component type '" + call.component + "'", at + "/component");
     call.method = c["method"].get<std::string>();
     if (!type->findMethod(call.method))
       throw ReflectError(call.component + " has no method '" + call.method + "'", at + "/method");

@@ -29,7 +29,7 @@ class Texture : public Asset {
 class Sprite : public Asset {
   WS_TYPE(Sprite, Asset)
   std::shared_ptr<Texture> texture;
-  std::string file;  // a sprite may name its own image file instead of a texture asset
+  std::string file;       // a sprite may name its own image file instead of a texture asset
   Vec4 rect{0, 0, 1, 1};  // x, y, width, height in 0..1 of the texture
 
   bool loadFiles(const FileResolver& resolve, std::string& error) override;
