@@ -190,7 +190,7 @@ void Engine::destroyImmediate(GameObject* object) {
   scene_->markOrderDirty();
 }
 
-void Engine::destroyObjectNow(GameObject& object) {
+void Engine::destroyObjectNow(GameObject& object, bool release) {
   routines_.stopAllOf(object);
   for (auto& c : object.components_) {
     if (c->destroyed()) continue;
@@ -200,8 +200,9 @@ void Engine::destroyObjectNow(GameObject& object) {
     c->markDestroyed();
   }
   const std::vector<Transform*> children = object.transform_.children();
-  for (Transform* c : children) destroyObjectNow(c->gameObject());
+  for (Transform* c : children) destroyObjectNow(c->gameObject(), release);
   object.markDestroyed();
+  if (!release) return;
   auto& list = scene_->objects_;
   auto it =
       std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
@@ -362,7 +363,11 @@ bool Engine::loadSceneNow(const std::string& name, std::string& error) {
 void Engine::unloadScene() {
   for (System* s : systems_) s->sceneUnloading();
   const std::vector<Transform*> roots = scene_->roots_;
-  for (Transform* r : roots) destroyImmediate(&r->gameObject());
+  for (Transform* r : roots)
+    if (!r->gameObject().destroyed()) destroyObjectNow(r->gameObject(), false);
+  for (auto& o : scene_->objects_) graveyardObjects_.push_back(std::move(o));
+  scene_->objects_.clear();
+  scene_->roots_.clear();
   routines_.clear();
   pendingDestroys_.clear();
   pendingScene_.clear();

@@ -167,7 +167,9 @@ class Engine {
   void forEachRunning(const std::function<void(Component&)>& call);
   void processDestroys();
   void collectGraveyard();
-  void destroyObjectNow(GameObject& object);
+  // Lifecycle calls and death of an object and its children; `release` also hands their
+  // memory to the graveyard (an unload hands over the whole scene at once instead).
+  void destroyObjectNow(GameObject& object, bool release = true);
   void destroyComponentNow(Component& component);
   void cloneInto(GameObject& original, GameObject& copy, CloneMap& map,
                  std::vector<std::pair<Component*, Component*>>& pairs);
