@@ -7,7 +7,7 @@ namespace ws {
 
 namespace {
 // Types are looked up by name at load time, so the modules that define them stay apart.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kSections{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kSections{{
     {"materials", "Material"},
     {"clips", "AudioClip"},
     {"textures", "Texture"},
@@ -15,6 +15,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kSections
     {"fonts", "Font"},
     {"renderTextures", "RenderTexture"},
     {"controllers", "AnimatorController"},
+    {"animations", "AnimationClip"},
 }};
 }  // namespace
 

@@ -1,0 +1,7 @@
+#include "end_stop_probe.h"
+
+namespace ws::testing_support {
+
+WS_REFLECT(EndStopProbe, t) { t.method("BigArmPosition", &EndStopProbe::BigArmPosition); }
+
+}  // namespace ws::testing_support
