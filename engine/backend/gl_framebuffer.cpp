@@ -2,29 +2,29 @@
 
 namespace ws {
 
-bool GlFramebuffer::ensure(const Spec& spec) {
-  if (fbo_ && spec.width == spec_.width && spec.height == spec_.height &&
-      spec.samples == spec_.samples && spec.depthBits == spec_.depthBits &&
-      spec.depthTexture == spec_.depthTexture && spec.color == spec_.color &&
-      spec.linear == spec_.linear)
+bool GlFramebuffer::ensure(const Layout& layout) {
+  if (fbo_ && layout.width == layout_.width && layout.height == layout_.height &&
+      layout.samples == layout_.samples && layout.depthBits == layout_.depthBits &&
+      layout.depthTexture == layout_.depthTexture && layout.color == layout_.color &&
+      layout.linear == layout_.linear)
     return true;
   destroy();
-  spec_ = spec;
+  layout_ = layout;
   glGenFramebuffers(1, &fbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-  if (spec.color) {
-    if (spec.samples > 0) {
+  if (layout.color) {
+    if (layout.samples > 0) {
       glGenRenderbuffers(1, &colorRb_);
       glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
-      glRenderbufferStorageMultisample(GL_RENDERBUFFER, spec.samples, GL_RGBA8, spec.width,
-                                       spec.height);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, layout.samples, GL_RGBA8, layout.width,
+                                       layout.height);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
     } else {
       glGenTextures(1, &color_);
       glBindTexture(GL_TEXTURE_2D, color_);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, spec.width, spec.height, 0, GL_RGBA,
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, layout.width, layout.height, 0, GL_RGBA,
                    GL_UNSIGNED_BYTE, nullptr);
-      const GLint filter = spec.linear ? GL_LINEAR : GL_NEAREST;
+      const GLint filter = layout.linear ? GL_LINEAR : GL_NEAREST;
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -35,12 +35,12 @@ bool GlFramebuffer::ensure(const Spec& spec) {
     glDrawBuffer(GL_NONE);
     glReadBuffer(GL_NONE);
   }
-  if (spec.depthBits > 0) {
-    const GLenum format = spec.depthBits <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24;
-    if (spec.depthTexture && spec.samples == 0) {
+  if (layout.depthBits > 0) {
+    const GLenum format = layout.depthBits <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24;
+    if (layout.depthTexture && layout.samples == 0) {
       glGenTextures(1, &depthTex_);
       glBindTexture(GL_TEXTURE_2D, depthTex_);
-      glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), spec.width, spec.height, 0,
+      glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), layout.width, layout.height, 0,
                    GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -50,11 +50,11 @@ bool GlFramebuffer::ensure(const Spec& spec) {
     } else {
       glGenRenderbuffers(1, &depthRb_);
       glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
-      if (spec.samples > 0)
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, spec.samples, format, spec.width,
-                                         spec.height);
+      if (layout.samples > 0)
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, layout.samples, format, layout.width,
+                                         layout.height);
       else
-        glRenderbufferStorage(GL_RENDERBUFFER, format, spec.width, spec.height);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, layout.width, layout.height);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
     }
   }

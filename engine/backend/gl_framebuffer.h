@@ -7,7 +7,7 @@ namespace ws {
 // multisampled ones have renderbuffers that are resolved into a single-sampled target.
 class GlFramebuffer {
  public:
-  struct Spec {
+  struct Layout {
     int width = 1;
     int height = 1;
     int samples = 0;            // 0: single-sampled
@@ -22,20 +22,20 @@ class GlFramebuffer {
   GlFramebuffer(const GlFramebuffer&) = delete;
   GlFramebuffer& operator=(const GlFramebuffer&) = delete;
 
-  // Makes (or remakes, when the spec changed) the buffers. False when incomplete.
-  bool ensure(const Spec& spec);
+  // Makes (or remakes, when the layout changed) the buffers. False when incomplete.
+  bool ensure(const Layout& layout);
   void destroy();
 
   GLuint fbo() const { return fbo_; }
   GLuint colorTexture() const { return color_; }
   GLuint depthTexture() const { return depthTex_; }
-  int width() const { return spec_.width; }
-  int height() const { return spec_.height; }
-  int samples() const { return spec_.samples; }
+  int width() const { return layout_.width; }
+  int height() const { return layout_.height; }
+  int samples() const { return layout_.samples; }
   bool valid() const { return fbo_ != 0; }
 
  private:
-  Spec spec_;
+  Layout layout_;
   GLuint fbo_ = 0, color_ = 0, colorRb_ = 0, depthRb_ = 0, depthTex_ = 0;
 };
 

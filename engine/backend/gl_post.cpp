@@ -41,7 +41,7 @@ void GlPost::composite(GLuint sceneColor, GLuint sceneDepth, int width, int heig
   glDepthMask(GL_TRUE);
   // Glow and shafts are soft, so half size is plenty and a quarter of the cost.
   const int halfW = std::max(1, width / 2), halfH = std::max(1, height / 2);
-  GlFramebuffer::Spec half{halfW, halfH, 0, 0, false, true, true};
+  GlFramebuffer::Layout half{halfW, halfH, 0, 0, false, true, true};
   GLuint bloom = black_, shafts = black_;
   glActiveTexture(GL_TEXTURE0);
   if (s.bloom && s.bloomIntensity > 0 && bloomA_.ensure(half) && bloomB_.ensure(half)) {

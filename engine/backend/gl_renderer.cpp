@@ -363,13 +363,13 @@ GpuTarget* GlRenderer::Impl::targetFor(const RenderTexture& texture) {
     slot = std::make_unique<GpuTarget>();
     slot->life = texture.life();
   }
-  GlFramebuffer::Spec spec;
-  spec.width = std::clamp(texture.width, 1, kMaxTargetSize);
-  spec.height = std::clamp(texture.height, 1, kMaxTargetSize);
-  spec.depthBits = texture.depth <= 0 ? 0 : texture.depth <= 16 ? 16 : 24;
-  const bool fresh = !slot->framebuffer.valid() || slot->framebuffer.width() != spec.width ||
-                     slot->framebuffer.height() != spec.height;
-  if (!slot->framebuffer.ensure(spec)) return nullptr;
+  GlFramebuffer::Layout layout;
+  layout.width = std::clamp(texture.width, 1, kMaxTargetSize);
+  layout.height = std::clamp(texture.height, 1, kMaxTargetSize);
+  layout.depthBits = texture.depth <= 0 ? 0 : texture.depth <= 16 ? 16 : 24;
+  const bool fresh = !slot->framebuffer.valid() || slot->framebuffer.width() != layout.width ||
+                     slot->framebuffer.height() != layout.height;
+  if (!slot->framebuffer.ensure(layout)) return nullptr;
   if (fresh) {
     glBindFramebuffer(GL_FRAMEBUFFER, slot->framebuffer.fbo());
     glDisable(GL_SCISSOR_TEST);
@@ -465,8 +465,8 @@ bool GlRenderer::Impl::renderShadowMap(const CameraFrame& f, const LightData& li
   const std::size_t level = pictureSize >= 1024 ? 2 : pictureSize >= 512 ? 1 : 0;
   const int size = kShadowMapSizes[level];
   shadowMap = &shadowMaps[level];
-  GlFramebuffer::Spec spec{size, size, 0, 24, true, false, true};
-  if (!shadowMap->ensure(spec)) return false;
+  GlFramebuffer::Layout layout{size, size, 0, 24, true, false, true};
+  if (!shadowMap->ensure(layout)) return false;
   const Mat4 cameraToWorld = glm::inverse(f.view.worldToCamera);
   const Vec3 forward = glm::normalize(Vec3(cameraToWorld[2]));
   const Vec3 center = f.view.position + forward * (kShadowRadius * 0.6f);

@@ -24,10 +24,10 @@ struct OverlayTest : ::testing::Test {
     std::string error;
     if (!context.create(error) || !context.makeCurrent())
       GTEST_SKIP() << "no offscreen GL context here: " << error;
-    GlFramebuffer::Spec spec;
-    spec.width = kWidth;
-    spec.height = kHeight;
-    ASSERT_TRUE(target.ensure(spec));
+    GlFramebuffer::Layout layout;
+    layout.width = kWidth;
+    layout.height = kHeight;
+    ASSERT_TRUE(target.ensure(layout));
   }
   void TearDown() override {
     if (context.valid()) ui.engine.require<UiOverlay>().releaseGl();
