@@ -145,6 +145,25 @@ void InspectorFieldEditor::edit(Object& owner, const FieldInfo& field) {
         if (changed) next = std::string(keyName(static_cast<KeyCode>(current)));
         break;
       }
+      case FieldKind::Enum: {
+        if (!field.enumNamesOf || !next.is_string()) {
+          ImGui::Text("%s: %s", label, next.dump().c_str());
+          break;
+        }
+        const std::vector<std::string>& names = field.enumNamesOf();
+        int current = 0;
+        for (std::size_t i = 0; i < names.size(); ++i)
+          if (names[i] == next.get<std::string>()) current = static_cast<int>(i);
+        changed = ImGui::Combo(
+            label, &current,
+            [](void* list, int i, const char** out) {
+              *out = (*static_cast<const std::vector<std::string>*>(list))[i].c_str();
+              return true;
+            },
+            const_cast<std::vector<std::string>*>(&names), static_cast<int>(names.size()));
+        if (changed) next = names[current];
+        break;
+      }
       case FieldKind::ObjectRef:
       case FieldKind::ComponentRef:
       case FieldKind::AssetRef: {

@@ -144,6 +144,9 @@ template <ReflectedEnum E>
 struct Codec<E> : PlainCodec<E> {
   static constexpr FieldKind kind = FieldKind::Enum;
   static std::string typeName() { return "enum"; }
+  static const std::vector<std::string>& names() {
+    return wsEnumNames(static_cast<const E*>(nullptr));
+  }
   static Json save(E v) {
     const auto& names = wsEnumNames(static_cast<const E*>(nullptr));
     const int i = static_cast<int>(v);

@@ -83,6 +83,8 @@ struct FieldInfo {
   // type may refer to itself and is not registered yet while its fields are declared.
   std::string (*typeNameOf)() = nullptr;
   std::string typeName() const { return typeNameOf ? typeNameOf() : std::string(); }
+  // Enumerations: the member names, in order (the inspector offers them as a list).
+  const std::vector<std::string>& (*enumNamesOf)() = nullptr;
   bool readOnly = false;
   // `self` is the address of the containing object (a component's Object base, or a struct).
   std::function<Json(const void* self)> get;
@@ -174,6 +176,7 @@ FieldInfo makeField(std::string name, M Owner::*member, Cast cast) {
   f.name = std::move(name);
   f.kind = Codec<M>::kind;
   f.typeNameOf = &Codec<M>::typeName;
+  if constexpr (Codec<M>::kind == FieldKind::Enum) f.enumNamesOf = &Codec<M>::names;
   f.get = [member, cast](const void* self) {
     return Codec<M>::save(cast(const_cast<void*>(self))->*member);
   };
@@ -199,6 +202,7 @@ FieldInfo makeProperty(std::string name, Get getter, Set setter, Cast cast) {
   f.name = std::move(name);
   f.kind = Codec<V>::kind;
   f.typeNameOf = &Codec<V>::typeName;
+  if constexpr (Codec<V>::kind == FieldKind::Enum) f.enumNamesOf = &Codec<V>::names;
   f.get = [getter, cast](const void* self) {
     return Codec<V>::save((cast(const_cast<void*>(self))->*getter)());
   };

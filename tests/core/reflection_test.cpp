@@ -124,6 +124,9 @@ TEST_F(Reflection, EveryFieldKindReadsAndWritesAsJson) {
   EXPECT_EQ(get("lamps"), Json::array({"Crane/Hook", "Crane"}));
   EXPECT_EQ(get("spawn")["position"], Json::array({1.0, 2.0, 3.0}));
   EXPECT_EQ(crane->gear, testing_support::Gear::Reverse);
+  ASSERT_NE(type->findField("gear")->enumNamesOf, nullptr);
+  EXPECT_EQ(type->findField("gear")->enumNamesOf(),
+            (std::vector<std::string>{"Park", "Drive", "Reverse"}));
   EXPECT_EQ(crane->partner.get(), crane);
 }
 
