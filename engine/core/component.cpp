@@ -30,8 +30,13 @@ bool Component::startRoutine(std::string_view name) {
                    (type ? type->name : std::string("component")) + " of " + owner_->path());
     return false;
   }
-  // A routine cannot start on an inactive object.
-  if (!owner_->activeInHierarchy()) return false;
+  // A routine cannot start on an inactive object: it would end at once.
+  if (!owner_->activeInHierarchy()) {
+    log().once(
+        "routine-inactive:" + std::to_string(instanceId()) + ":" + std::string(name),
+        "Routine '" + std::string(name) + "' not started: " + owner_->path() + " is inactive");
+    return false;
+  }
   engine().routines().start(*this, routine->start(static_cast<Object*>(this)), std::string(name));
   return true;
 }
