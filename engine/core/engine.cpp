@@ -280,9 +280,8 @@ GameObject* Engine::instantiate(GameObject& original, GameObject* parent, bool w
       if (!f->readOnly) f->copy(static_cast<Object*>(src), static_cast<Object*>(dst), map);
   if (parent) {
     copy->transform_.setParent(&parent->transform_, worldPositionStays);
-  } else if (!original.parent()) {
-    // A root original: same pose.
-  } else {
+  } else if (original.parent()) {
+    // A root copy of a child keeps the original's world pose.
     copy->transform_.setPosition(original.transform_.position());
     copy->transform_.setRotation(original.transform_.rotation());
   }

@@ -39,10 +39,10 @@ std::string GameObject::path() const {
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  refreshActivation(parent() ? parent()->activeInHierarchy_ : true);
+  hierarchyActivationChanged();
 }
 
-void GameObject::hierarchyActivationChanged(bool) {
+void GameObject::hierarchyActivationChanged() {
   refreshActivation(parent() ? parent()->activeInHierarchy_ : true);
 }
 

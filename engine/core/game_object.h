@@ -100,7 +100,7 @@ class GameObject final : public Object {
     for (Transform* c : transform_.children())
       c->gameObject().collectInChildren<T>(out, includeInactive);
   }
-  void hierarchyActivationChanged(bool wasActive);
+  void hierarchyActivationChanged();
   void refreshActivation(bool parentActive);
 
   Engine& engine_;

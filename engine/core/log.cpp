@@ -1,6 +1,5 @@
 #include "engine/core/log.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace ws {
@@ -15,8 +14,7 @@ void Log::write(Level level, std::string_view text) {
 }
 
 void Log::once(std::string_view key, std::string_view text) {
-  if (std::find(onceKeys_.begin(), onceKeys_.end(), key) != onceKeys_.end()) return;
-  onceKeys_.emplace_back(key);
+  if (!onceKeys_.emplace(key).second) return;
   warning(text);
 }
 

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace ws {
@@ -29,7 +30,7 @@ class Log {
 
  private:
   std::vector<Line> lines_;
-  std::vector<std::string> onceKeys_;
+  std::unordered_set<std::string> onceKeys_;  // asked every frame by set-up faults
   bool echo_ = true;
 };
 

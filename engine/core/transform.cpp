@@ -180,7 +180,6 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
   const Vec3 worldPosition = position();
   const Quat worldRotation = rotation();
   const Vec3 worldScale = lossyScale();
-  const bool wasActive = owner_.activeInHierarchy();
 
   Scene& scene = owner_.scene();
   if (parent_)
@@ -204,7 +203,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
   } else {
     touch();
   }
-  owner_.hierarchyActivationChanged(wasActive);
+  owner_.hierarchyActivationChanged();
 }
 
 }  // namespace ws

@@ -1,6 +1,8 @@
 #include "engine/packages/joystick.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/ui/ui_layout.h"
@@ -29,10 +31,34 @@ void Joystick::drag(Vec2 point, Vec2 screenSize) {
   setValue(offset);
 }
 
+namespace {
+// The joysticks that are enabled on active objects. Game code reads them by name every
+// frame, so they are kept at hand rather than searched for in the whole scene.
+struct ActiveJoysticks : Service {
+  explicit ActiveJoysticks(Engine&) {}
+  std::vector<Joystick*> list;
+};
+}  // namespace
+
+void Joystick::OnEnable() { engine().require<ActiveJoysticks>().list.push_back(this); }
+
+void Joystick::OnDisable() {
+  auto& list = engine().require<ActiveJoysticks>().list;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
 Joystick* Joystick::find(Engine& engine, std::string_view name) {
-  for (Joystick* j : engine.findObjectsOfType<Joystick>())
-    if (j->enabled() && j->joystickName == name) return j;
-  return nullptr;
+  Joystick* found = nullptr;
+  for (Joystick* j : engine.require<ActiveJoysticks>().list) {
+    if (j->joystickName != name) continue;
+    if (found) {
+      // Two of one name: the first in scene order, as a search would find it.
+      for (Joystick* s : engine.findObjectsOfType<Joystick>())
+        if (s->enabled() && s->joystickName == name) return s;
+    }
+    found = j;
+  }
+  return found;
 }
 
 float Joystick::horizontalOf(Engine& engine, std::string_view name) {

@@ -25,6 +25,9 @@ class Joystick : public Selectable {
   // The pointer let go: back to rest.
   void release() { setValue({0, 0}); }
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   // The first active joystick of that name, or null.
   static Joystick* find(Engine& engine, std::string_view name);
   static float horizontalOf(Engine& engine, std::string_view name);
