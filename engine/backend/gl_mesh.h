@@ -1,7 +1,7 @@
 #pragma once
 #include <epoxy/gl.h>
 
-#include "engine/render/mesh_data.h"
+#include "engine/geometry/mesh_data.h"
 
 namespace ws {
 

@@ -16,7 +16,7 @@
 #include "engine/backend/gl_shaders.h"
 #include "engine/core/engine.h"
 #include "engine/render/render_system.h"
-#include "engine/render/terrain.h"
+#include "engine/geometry/terrain.h"
 
 namespace ws {
 namespace {

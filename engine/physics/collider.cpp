@@ -10,7 +10,7 @@
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/terrain.h"
+#include "engine/geometry/terrain.h"
 
 namespace ws {
 

@@ -5,7 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/reflection.h"
-#include "engine/render/mesh_data.h"  // Bounds
+#include "engine/geometry/mesh_data.h"  // Bounds
 
 namespace ws {
 

@@ -16,7 +16,7 @@
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
-#include "engine/render/terrain.h"
+#include "engine/geometry/terrain.h"
 
 namespace ws {
 

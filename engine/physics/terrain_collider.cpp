@@ -1,7 +1,7 @@
 #include "engine/physics/terrain_collider.h"
 
 #include "engine/core/game_object.h"
-#include "engine/render/terrain.h"
+#include "engine/geometry/terrain.h"
 
 namespace ws {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/reflection.h"
-#include "engine/render/mesh_data.h"
+#include "engine/geometry/mesh_data.h"
 
 namespace ws {
 

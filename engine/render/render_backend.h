@@ -11,7 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh_data.h"
+#include "engine/geometry/mesh_data.h"
 #include "engine/render/primitive_mesh.h"
 
 namespace ws {

@@ -13,8 +13,8 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/skybox.h"
 #include "engine/render/sun_shafts.h"
-#include "engine/render/terrain.h"
-#include "engine/render/terrain_mesh.h"
+#include "engine/geometry/terrain.h"
+#include "engine/geometry/terrain_mesh.h"
 
 namespace ws {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/service.h"
-#include "engine/render/mesh_data.h"
+#include "engine/geometry/mesh_data.h"
 #include "engine/render/render_backend.h"
 
 namespace ws {

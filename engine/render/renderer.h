@@ -4,7 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh_data.h"
+#include "engine/geometry/mesh_data.h"
 
 namespace ws {
 

@@ -1,7 +1,7 @@
 // Ray casts, overlaps, closest points and bounds.
 #include "engine/physics/physics.h"
 #include "engine/physics/terrain_collider.h"
-#include "engine/render/terrain.h"
+#include "engine/geometry/terrain.h"
 #include "tests/physics/physics_fixture.h"
 
 namespace ws::test {

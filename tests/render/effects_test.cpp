@@ -4,7 +4,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
-#include "engine/render/terrain.h"
+#include "engine/geometry/terrain.h"
 #include "tests/render/render_fixture.h"
 
 namespace ws {
