@@ -187,6 +187,7 @@ void Engine::destroyImmediate(GameObject* object) {
   else
     scene_->removeRoot(&t);
   t.parent_ = nullptr;
+  t.invalidate();
   scene_->markOrderDirty();
 }
 
@@ -248,6 +249,7 @@ void Engine::cloneInto(GameObject& original, GameObject& copy, CloneMap& map,
   copy.transform_.localPosition_ = original.transform_.localPosition_;
   copy.transform_.localRotation_ = original.transform_.localRotation_;
   copy.transform_.localScale_ = original.transform_.localScale_;
+  copy.transform_.invalidate();
   for (auto& c : original.components_) {
     if (c->destroyed()) continue;
     const TypeInfo* type = c->reflectedType();

@@ -1,7 +1,6 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -11,12 +10,37 @@ namespace {
 uint64_t globalPoseClock = 0;
 }
 
-void Transform::touch() { version_ = ++globalPoseClock; }
+void Transform::touch() {
+  version_ = ++globalPoseClock;
+  invalidate();
+}
+
+void Transform::invalidate() {
+  if (dirty_) return;
+  dirty_ = true;
+  for (Transform* c : children_) c->invalidate();
+}
+
+void Transform::refresh() const {
+  if (!dirty_) return;
+  if (parent_) {
+    parent_->refresh();
+    world_ = parent_->world_ * localMatrix();
+    worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+    worldScale_ = parent_->worldScale_ * localScale_;
+    worldVersion_ = std::max(version_, parent_->worldVersion_);
+  } else {
+    world_ = localMatrix();
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+    worldVersion_ = version_;
+  }
+  dirty_ = false;
+}
 
 uint64_t Transform::poseVersion() const {
-  uint64_t v = version_;
-  for (const Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->version_);
-  return v;
+  refresh();
+  return worldVersion_;
 }
 
 void Transform::setLocalPosition(const Vec3& p) {
@@ -35,15 +59,19 @@ void Transform::setLocalScale(const Vec3& s) {
 }
 
 Vec3 Transform::position() const {
-  return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+  if (!parent_) return localPosition_;
+  refresh();
+  return Vec3(world_[3]);
 }
 
 Quat Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  refresh();
+  return worldRotation_;
 }
 
 Vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+  refresh();
+  return worldScale_;
 }
 
 void Transform::setPosition(const Vec3& p) {
@@ -90,14 +118,19 @@ void Transform::lookAt(const Vec3& target, const Vec3& up) {
   if (glm::length(direction) > 1e-6f) setRotation(lookRotation(direction, up));
 }
 
+// Translation * rotation * scale, written out instead of multiplied.
 Mat4 Transform::localMatrix() const {
-  Mat4 m = glm::translate(Mat4(1.0f), localPosition_);
-  m = m * glm::mat4_cast(localRotation_);
-  return glm::scale(m, localScale_);
+  Mat4 m = glm::mat4_cast(localRotation_);
+  m[0] *= localScale_.x;
+  m[1] *= localScale_.y;
+  m[2] *= localScale_.z;
+  m[3] = Vec4(localPosition_, 1.0f);
+  return m;
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-  return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+  refresh();
+  return world_;
 }
 
 Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -192,6 +225,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
   else
     scene.addRoot(this);
   scene.markOrderDirty();
+  invalidate();
 
   if (worldPositionStays) {
     setPosition(worldPosition);

@@ -11,7 +11,8 @@ class GameObject;
 
 enum class Space { Self, World };
 
-// Local pose relative to the parent; the world pose is derived on demand.
+// Local pose relative to the parent. The world pose is cached and rebuilt on the first read
+// after a change; a change marks this transform and everything below it dirty.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -78,6 +79,10 @@ class Transform {
   friend class Engine;
   void detachChild(Transform* child);
   void touch();
+  // Marks this pose and every pose below it stale. A dirty transform's children are dirty
+  // too, so the walk stops at the first one already marked.
+  void invalidate();
+  void refresh() const;
 
   GameObject& owner_;
   Vec3 localPosition_{0, 0, 0};
@@ -86,6 +91,13 @@ class Transform {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   uint64_t version_ = 0;
+
+  // World pose cache, valid while dirty_ is false.
+  mutable bool dirty_ = true;
+  mutable Mat4 world_{1.0f};
+  mutable Quat worldRotation_ = identityQuat();
+  mutable Vec3 worldScale_{1, 1, 1};
+  mutable uint64_t worldVersion_ = 0;
 };
 
 }  // namespace ws

@@ -37,6 +37,35 @@ TEST(TransformTree, ReparentingKeepsTheWorldPoseUnlessTold) {
   expectNear(item->transform().localPosition(), local);
 }
 
+// Poses are cached: each change must still reach everything below, after earlier reads.
+TEST(TransformTree, ReadPosesFollowEveryChangeAbove) {
+  Engine engine;
+  GameObject* root = engine.createObject("Root");
+  GameObject* mid = engine.createObject("Mid", root);
+  GameObject* leaf = engine.createObject("Leaf", mid);
+  mid->transform().setLocalPosition({0, 1, 0});
+  leaf->transform().setLocalPosition({0, 0, 1});
+  expectNear(leaf->transform().position(), {0, 1, 1});
+  const uint64_t before = leaf->transform().poseVersion();
+
+  root->transform().setLocalPosition({5, 0, 0});
+  expectNear(mid->transform().position(), {5, 1, 0});
+  EXPECT_GT(leaf->transform().poseVersion(), before);
+  expectNear(leaf->transform().position(), {5, 1, 1});
+  root->transform().setLocalEulerAngles({0, 90, 0});
+  expectNear(leaf->transform().position(), {6, 1, 0});
+  expectNear(leaf->transform().eulerAngles(), {0, 90, 0});
+  root->transform().setLocalScale({1, 3, 1});
+  expectNear(leaf->transform().lossyScale(), {1, 3, 1});
+
+  GameObject* other = engine.createObject("Other");
+  other->transform().setLocalPosition({0, 10, 0});
+  mid->setParent(other, false);
+  expectNear(leaf->transform().position(), {0, 11, 1});
+  mid->setParent(nullptr, false);
+  expectNear(leaf->transform().position(), {0, 1, 1});
+}
+
 TEST(Finding, ByNameByPathByTagAndByType) {
   Engine engine;
   GameObject* level = engine.createObject("Level0");
