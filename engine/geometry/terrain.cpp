@@ -62,7 +62,7 @@ void Terrain::setHeights(int x0, int z0, int width, int depth, std::span<const f
     return;
   }
   settle();
-  field_.write(window, values.data());
+  if (!field_.write(window, values.data()).empty()) changed();
 }
 
 GridRect Terrain::windowAround(const Vec3& worldMin, const Vec3& worldMax) const {
@@ -89,7 +89,24 @@ void Terrain::setHeightRows(const std::vector<std::vector<float>>& rows) {
   for (int z = 0; z < n && z < static_cast<int>(rows.size()); ++z)
     std::copy_n(rows[z].begin(), std::min<std::size_t>(rows[z].size(), n),
                 values.begin() + static_cast<std::ptrdiff_t>(z) * n);
-  field_.write(field_.whole(), values.data());
+  if (!field_.write(field_.whole(), values.data()).empty()) changed();
+}
+
+void Terrain::follow(const Object& who, std::function<void()> call) const {
+  unfollow(who);
+  followers_.push_back({&who, who.life(), std::move(call)});
+}
+
+void Terrain::unfollow(const Object& who) const {
+  std::erase_if(followers_, [&](const Follower& f) { return f.who == &who; });
+}
+
+void Terrain::changed() {
+  std::erase_if(followers_, [](const Follower& f) { return !f.life->alive; });
+  // A copy: a follower may stop following from its call.
+  const std::vector<Follower> now = followers_;
+  for (const Follower& f : now)
+    if (f.life->alive) f.call();
 }
 
 Vec2 Terrain::cellSize() const {

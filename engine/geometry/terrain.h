@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -53,6 +55,11 @@ class Terrain : public Component {
   // Raised on every change of the heights or of size, so the collider and the mesh follow.
   uint64_t version() const { return field().version(); }
 
+  // Calls `call` right after each write of the heights, until `who` stops following or is
+  // destroyed: the collider follows an edit at once, before the next step.
+  void follow(const Object& who, std::function<void()> call) const;
+  void unfollow(const Object& who) const;
+
   // The reflected `heights`: rows along Z. A write changes only the samples that differ.
   std::vector<std::vector<float>> heightRows() const;
   void setHeightRows(const std::vector<std::vector<float>>& rows);
@@ -60,6 +67,13 @@ class Terrain : public Component {
  private:
   // Brings the grid to heightmapResolution, and logs a change of size over the whole grid.
   void settle() const;
+  void changed();
+  struct Follower {
+    const Object* who;
+    std::shared_ptr<LifeToken> life;
+    std::function<void()> call;
+  };
+  mutable std::vector<Follower> followers_;
   mutable HeightField field_{33};
   mutable Vec3 settledSize_{100, 10, 100};
 };

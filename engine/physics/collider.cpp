@@ -7,10 +7,10 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/engine.h"
+#include "engine/geometry/terrain.h"
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/geometry/terrain.h"
 
 namespace ws {
 
@@ -19,7 +19,7 @@ WS_REFLECT(Collider, t) { t.field("isTrigger", &Collider::isTrigger); }
 bool ShapeDesc::sameShape(const ShapeDesc& o) const {
   return kind == o.kind && center == o.center && halfExtents == o.halfExtents &&
          radius == o.radius && height == o.height && axis == o.axis && meshKey == o.meshKey &&
-         terrain == o.terrain && terrainVersion == o.terrainVersion;
+         terrain == o.terrain && terrainLayout == o.terrainLayout;
 }
 
 Collider::~Collider() {

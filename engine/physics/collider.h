@@ -23,7 +23,7 @@ struct ShapeDesc {
   const std::vector<Vec3>* points = nullptr;  // hull
   std::string meshKey;                        // hull: which point set
   const Terrain* terrain = nullptr;           // heightfield
-  uint64_t terrainVersion = 0;
+  uint64_t terrainLayout = 0;                 // heightfield: a new grid size rebuilds it
   bool sameShape(const ShapeDesc& other) const;
 };
 

@@ -16,7 +16,6 @@ class btCompoundShape;
 class btRigidBody;
 class btTypedConstraint;
 class btDiscreteDynamicsWorld;
-class btHeightfieldTerrainShape;
 
 namespace ws {
 
@@ -40,7 +39,6 @@ struct ColliderRecord {
   btCollisionObject* object = nullptr;  // its own object when not part of a body
   btCollisionShape* shape = nullptr;    // the built shape (a compound child or its own)
   btCollisionShape* inner = nullptr;    // scaled/offset wrappers keep the real shape here
-  std::vector<float> heights;           // heightfield samples the shape reads
   ShapeDesc desc;
   Vec3 scale{1, 1, 1};
   Vec3 localPosition{0, 0, 0};  // relative to the owner body's object, or world

@@ -1,6 +1,5 @@
 #include "engine/physics/physics_world.h"
 
-#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -15,8 +14,8 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/terrain_shape.h"
 #include "engine/physics/wheel_collider.h"
-#include "engine/geometry/terrain.h"
 
 namespace ws {
 
@@ -226,18 +225,8 @@ btCollisionShape* buildShape(ColliderRecord& r) {
       hull->setMargin(0.01f);
       return hull;
     }
-    case ShapeDesc::Kind::Heightfield: {
-      const Terrain& t = *d.terrain;
-      const int n = std::max(2, t.heightmapResolution);
-      r.heights.assign(static_cast<std::size_t>(n) * n, 0.0f);
-      for (int z = 0; z < n; ++z)
-        for (int x = 0; x < n; ++x)
-          r.heights[static_cast<std::size_t>(z) * n + x] = t.sample(x, z) * t.size.y;
-      auto* field = new btHeightfieldTerrainShape(n, n, r.heights.data(), 1.0f, 0.0f,
-                                                  std::max(t.size.y, 1e-3f), 1, PHY_FLOAT, false);
-      field->setLocalScaling(btVector3(t.size.x / (n - 1), 1.0f, t.size.z / (n - 1)));
-      return field;
-    }
+    case ShapeDesc::Kind::Heightfield:
+      return buildTerrainShape(r);
     case ShapeDesc::Kind::None:
       break;
   }
@@ -246,15 +235,14 @@ btCollisionShape* buildShape(ColliderRecord& r) {
 
 // Where a collider's shape sits in the world: hull points carry their centre already, and a
 // heightfield is centred on its box by Bullet.
-void worldPose(const Collider& c, const ShapeDesc& d, Vec3& position, Quat& rotation) {
-  const Transform& t = c.transform();
-  if (d.kind == ShapeDesc::Kind::Heightfield) {
-    const Terrain& terrain = *d.terrain;
-    position = terrain.transform().position() + terrain.size * 0.5f;
+void worldPose(const ColliderRecord& r, Vec3& position, Quat& rotation) {
+  const Transform& t = r.collider->transform();
+  if (r.desc.kind == ShapeDesc::Kind::Heightfield) {
+    position = terrainShapeCenter(r);
     rotation = identityQuat();
     return;
   }
-  position = t.transformPoint(d.kind == ShapeDesc::Kind::Hull ? Vec3(0) : d.center);
+  position = t.transformPoint(r.desc.kind == ShapeDesc::Kind::Hull ? Vec3(0) : r.desc.center);
   rotation = t.rotation();
 }
 
@@ -562,6 +550,7 @@ void PhysicsWorld::syncColliders() {
     ShapeDesc desc = c.shape();
     const Vec3 scale = c.transform().lossyScale();
     const bool reshaped = !r->shape || !desc.sameShape(r->desc) || !near(scale, r->scale);
+    if (!reshaped && desc.kind == ShapeDesc::Kind::Heightfield) followTerrain(*r, impl_->world);
     const bool moved = r->poseVersion != c.transform().poseVersion();
     const int layer = c.gameObject().layer & 31;
     const bool trigger = c.isTrigger;
@@ -586,7 +575,7 @@ void PhysicsWorld::syncColliders() {
 
     Vec3 p;
     Quat q;
-    worldPose(c, r->desc, p, q);
+    worldPose(*r, p, q);
     if (owner) {
       const Transform& bt = owner->body->transform();
       const Quat inv = glm::inverse(bt.rotation());
