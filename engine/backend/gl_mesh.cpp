@@ -1,6 +1,8 @@
 #include "engine/backend/gl_mesh.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 namespace ws {
@@ -48,6 +50,15 @@ void GlMesh::draw() const {
   if (!count_) return;
   glBindVertexArray(vao_);
   glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
+}
+
+void GlMesh::drawRange(uint32_t firstIndex, uint32_t indexCount) const {
+  const auto total = static_cast<uint32_t>(count_);
+  if (firstIndex >= total || !indexCount) return;
+  indexCount = std::min(indexCount, total - firstIndex);
+  glDrawElements(
+      GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+      reinterpret_cast<void*>(static_cast<std::uintptr_t>(firstIndex) * sizeof(uint32_t)));
 }
 
 void GlMesh::destroy() {

@@ -17,6 +17,9 @@ class GlMesh {
 
   void upload(const MeshData& data);
   void draw() const;
+  // A range of the indices (a sub-mesh); bind() first. Binding once serves many ranges.
+  void bind() const { glBindVertexArray(vao_); }
+  void drawRange(uint32_t firstIndex, uint32_t indexCount) const;
   void destroy();
   bool empty() const { return count_ == 0; }
 

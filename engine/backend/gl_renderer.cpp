@@ -47,6 +47,12 @@ struct GpuTarget {
   GlFramebuffer framebuffer;
 };
 
+struct GpuMesh {
+  std::shared_ptr<LifeToken> life;
+  uint64_t version = 0;
+  GlMesh mesh;
+};
+
 struct GpuTerrain {
   std::shared_ptr<LifeToken> life;
   uint64_t version = 0;
@@ -74,6 +80,7 @@ struct GlRenderer::Impl {
   std::unordered_map<const Texture*, GpuTexture> textures;
   std::unordered_map<const RenderTexture*, std::unique_ptr<GpuTarget>> targets;
   std::unordered_map<const Terrain*, GpuTerrain> terrains;
+  std::unordered_map<const Mesh*, GpuMesh> meshes;
   GlFramebuffer sceneMultisampled, scene, capture;
   std::array<GlFramebuffer, kShadowMapSizes.size()> shadowMaps;
   GlFramebuffer* shadowMap = nullptr;  // the one the current camera uses
@@ -94,6 +101,7 @@ struct GlRenderer::Impl {
   GLuint textureFor(const Texture* texture);
   GpuTarget* targetFor(const RenderTexture& texture);
   GlMesh& terrainMesh(const TerrainDraw& draw);
+  const GlMesh& meshFor(const MeshDraw& draw);
   void execute(CameraFrame& frame);
   bool renderShadowMap(const CameraFrame& frame, const LightData& light, int pictureSize,
                        Mat4& lightViewProj);
@@ -321,6 +329,7 @@ void GlRenderer::Impl::dropDead() {
   });
   std::erase_if(targets, [](const auto& entry) { return !entry.second->life->alive; });
   std::erase_if(terrains, [](const auto& entry) { return !entry.second.life->alive; });
+  std::erase_if(meshes, [](const auto& entry) { return !entry.second.life->alive; });
 }
 
 GLuint GlRenderer::Impl::textureFor(const Texture* texture) {
@@ -388,6 +397,28 @@ GlMesh& GlRenderer::Impl::terrainMesh(const TerrainDraw& draw) {
   }
   return gpu.mesh;
 }
+
+// A mesh asset goes to the GPU once, and again only when its version moves.
+const GlMesh& GlRenderer::Impl::meshFor(const MeshDraw& draw) {
+  if (!draw.asset) return primitives[static_cast<std::size_t>(draw.mesh) % primitives.size()];
+  GpuMesh& gpu = meshes[draw.asset];
+  if (gpu.life != draw.asset->life() || gpu.version != draw.asset->version()) {
+    gpu.life = draw.asset->life();
+    gpu.version = draw.asset->version();
+    gpu.mesh.upload(draw.asset->data);
+  }
+  return gpu.mesh;
+}
+
+namespace {
+
+// The index range a draw covers: a sub-mesh of an asset, or all of a built-in mesh.
+SubMesh rangeOf(const MeshDraw& draw) {
+  if (draw.asset) return draw.asset->subMesh(draw.subMesh);
+  return {0, static_cast<uint32_t>(primitiveMeshData(draw.mesh).indices.size())};
+}
+
+}  // namespace
 
 // ---- one camera ---------------------------------------------------------------------------
 
@@ -487,10 +518,15 @@ bool GlRenderer::Impl::renderShadowMap(const CameraFrame& f, const LightData& li
   glPolygonOffset(2.0f, 4.0f);
   shadow.use();
   shadow.set("uLightViewProj", lightViewProj);
+  const GlMesh* bound = nullptr;
   for (const MeshDraw& m : f.meshes) {
     if (!m.castShadows) continue;
     shadow.set("uModel", m.localToWorld);
-    primitives[static_cast<std::size_t>(m.mesh) % primitives.size()].draw();
+    const GlMesh& mesh = meshFor(m);
+    if (&mesh != bound) mesh.bind();
+    bound = &mesh;
+    const SubMesh range = rangeOf(m);
+    mesh.drawRange(range.firstIndex, range.indexCount);
   }
   for (const TerrainDraw& t : f.terrains) {
     shadow.set("uModel", t.localToWorld);
@@ -696,41 +732,46 @@ void GlRenderer::Impl::execute(CameraFrame& f) {
   glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap->depthTexture() : 0);
   glActiveTexture(GL_TEXTURE0);
 
-  auto drawMesh = [&](const Mat4& model, const Material& material, bool receiveShadows,
-                      const GlMesh& mesh) {
-    lit.set("uModel", model);
-    lit.set("uNormalMatrix", glm::transpose(glm::inverse(model)));
-    lit.set("uShadows", shadows && receiveShadows ? 1 : 0);
-    setMaterial(material, v);
-    mesh.draw();
-  };
-  auto firstMaterial = [&](const MeshDraw& m) -> const Material& {
-    for (const Material* mat : m.materials)
-      if (mat) return *mat;
-    return defaultMaterial;
-  };
-  for (const TerrainDraw& t : f.terrains)
-    drawMesh(t.localToWorld, terrainMaterial, true, terrainMesh(t));
-  for (const MeshDraw& m : f.meshes) {
-    const Material& mat = firstMaterial(m);
-    if (mat.color.a >= 0.999f)
-      drawMesh(m.localToWorld, mat, m.receiveShadows,
-               primitives[static_cast<std::size_t>(m.mesh) % primitives.size()]);
+  for (const TerrainDraw& t : f.terrains) {
+    lit.set("uModel", t.localToWorld);
+    lit.set("uNormalMatrix", glm::transpose(glm::inverse(t.localToWorld)));
+    lit.set("uShadows", shadows ? 1 : 0);
+    setMaterial(terrainMaterial, v);
+    terrainMesh(t).draw();
   }
+  // Draws come grouped by material and mesh: state is set only where it changes.
+  const Material* currentMaterial = nullptr;
+  const GlMesh* bound = nullptr;
+  int currentShadows = -1;
+  auto drawMesh = [&](const MeshDraw& m) {
+    const Material& material = m.material ? *m.material : defaultMaterial;
+    if (&material != currentMaterial) setMaterial(material, v);
+    currentMaterial = &material;
+    const int receive = shadows && m.receiveShadows ? 1 : 0;
+    if (receive != currentShadows) lit.set("uShadows", receive);
+    currentShadows = receive;
+    lit.set("uModel", m.localToWorld);
+    lit.set("uNormalMatrix", glm::transpose(glm::inverse(m.localToWorld)));
+    const GlMesh& mesh = meshFor(m);
+    if (&mesh != bound) mesh.bind();
+    bound = &mesh;
+    const SubMesh range = rangeOf(m);
+    mesh.drawRange(range.firstIndex, range.indexCount);
+  };
+  for (const MeshDraw& m : f.meshes)
+    if (!m.transparent) drawMesh(m);
   if (v.clearFlags == CameraClearFlags::Skybox && v.skybox) drawSky(v);
 
-  // See-through things last, blended over what is behind them.
+  // See-through things last, blended over what is behind them, in the walk's order.
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   glEnable(GL_CULL_FACE);
   lit.use();
-  for (const MeshDraw& m : f.meshes) {
-    const Material& mat = firstMaterial(m);
-    if (mat.color.a < 0.999f)
-      drawMesh(m.localToWorld, mat, m.receiveShadows,
-               primitives[static_cast<std::size_t>(m.mesh) % primitives.size()]);
-  }
+  currentMaterial = nullptr;
+  bound = nullptr;
+  for (const MeshDraw& m : f.meshes)
+    if (m.transparent) drawMesh(m);
   glDisable(GL_CULL_FACE);
   sprite.use();
   sprite.set("uViewProj", viewProj);

@@ -10,6 +10,8 @@ WS_REFLECT(Material, t) {
       .field("mainTextureOffset", &Material::mainTextureOffset)
       .field("mainTextureScale", &Material::mainTextureScale)
       .field("emissionColor", &Material::emissionColor)
+      .field("metallic", &Material::metallic)
+      .field("roughness", &Material::roughness)
       .field("keywords", &Material::keywords)
       .field("shader", &Material::shader)
       .field("skyColor", &Material::skyColor)

@@ -18,6 +18,8 @@ class Material : public Asset {
   Vec2 mainTextureOffset{0, 0};
   Vec2 mainTextureScale{1, 1};
   Color emissionColor{0, 0, 0, 1};
+  float metallic = 0;      // 0 dielectric .. 1 metal
+  float roughness = 0.6f;  // 0 mirror-smooth .. 1 matte
   std::vector<std::string> keywords;
   std::string shader = "Standard";  // "Standard", "Unlit", "Skybox", "Mirror"
   // Skybox materials: the sky's colours.
@@ -34,6 +36,8 @@ class Material : public Asset {
   // "_ReflectionTex" for the "Mirror" shader, and any name a texture was set under.
   bool hasProperty(const std::string& property) const;
   const std::map<std::string, std::shared_ptr<Texture>>& textures() const { return textures_; }
+  // Drawn blended after the opaque things, farthest first.
+  bool isTransparent() const { return color.a < 0.999f; }
   // A copy with every field and named texture, named "<name> (Instance)".
   std::shared_ptr<Material> clone() const;
 

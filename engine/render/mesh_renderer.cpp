@@ -4,10 +4,16 @@
 
 namespace ws {
 
-WS_REFLECT(MeshRenderer, t) { t.field("mesh", &MeshRenderer::mesh); }
+WS_REFLECT(MeshRenderer, t) {
+  t.field("mesh", &MeshRenderer::mesh).field("sharedMesh", &MeshRenderer::sharedMesh);
+}
+
+const MeshData& MeshRenderer::meshData() const {
+  return sharedMesh ? sharedMesh->data : primitiveMeshData(mesh);
+}
 
 Bounds MeshRenderer::bounds() const {
-  const MeshData& data = primitiveMeshData(mesh);
+  const MeshData& data = meshData();
   return Bounds::transformed(data.boundsMin, data.boundsMax, transform().localToWorldMatrix());
 }
 

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/geometry/mesh_data.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
-#include "engine/geometry/mesh_data.h"
+#include "engine/render/mesh.h"
 #include "engine/render/primitive_mesh.h"
 
 namespace ws {
@@ -63,12 +64,17 @@ struct CameraView {
   Color sunShaftsColor{1, 1, 1, 1};
 };
 
+// One sub-mesh (or built-in mesh) with one material. The walk sends a camera's opaque draws
+// grouped by material and mesh, then its transparent ones from the farthest to the nearest.
 struct MeshDraw {
   PrimitiveMesh mesh = PrimitiveMesh::box;
+  const Mesh* asset = nullptr;  // when set, its sub-mesh `subMesh` is drawn instead of `mesh`
+  uint32_t subMesh = 0;
   Mat4 localToWorld{1};
-  std::vector<const Material*> materials;  // null entries draw with the default material
+  const Material* material = nullptr;  // null draws with the default material
   bool castShadows = true;
   bool receiveShadows = true;
+  bool transparent = false;  // blended over the opaque picture, without writing depth
 };
 
 struct TerrainDraw {

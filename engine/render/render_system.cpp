@@ -37,7 +37,56 @@ bool layerVisible(int cullingMask, int layer) {
   return layer >= 0 && layer < 32 && (static_cast<unsigned>(cullingMask) >> layer & 1u);
 }
 
+// One draw per sub-mesh with its material; a built-in mesh draws once with the first material
+// given. Transparent draws note their renderer's distance for the back-to-front order.
+void addMeshDraws(const MeshRenderer& r, const Vec3& eye, std::vector<MeshDraw>& draws,
+                  std::vector<float>& distances) {
+  const Mat4 model = r.transform().localToWorldMatrix();
+  auto material = [&](std::size_t i) -> const Material* {
+    return i < r.materials.size() ? r.materials[i].get() : nullptr;
+  };
+  auto add = [&](MeshDraw d) {
+    d.transparent = d.material && d.material->isTransparent();
+    distances.push_back(d.transparent ? glm::length(r.bounds().center - eye) : 0.0f);
+    draws.push_back(d);
+  };
+  if (const Mesh* asset = r.sharedMesh.get()) {
+    for (std::size_t i = 0; i < asset->subMeshCount(); ++i)
+      add({PrimitiveMesh::box, asset, static_cast<uint32_t>(i), model, material(i), r.castShadows,
+           r.receiveShadows});
+    return;
+  }
+  const Material* first = nullptr;
+  for (const auto& m : r.materials)
+    if (m) {
+      first = m.get();
+      break;
+    }
+  add({r.mesh, nullptr, 0, model, first, r.castShadows, r.receiveShadows});
+}
+
 }  // namespace
+
+std::vector<MeshDraw> orderMeshDraws(const std::vector<MeshDraw>& draws,
+                                     const std::vector<float>& distances) {
+  std::vector<std::size_t> opaque, transparent;
+  for (std::size_t i = 0; i < draws.size(); ++i)
+    (draws[i].transparent ? transparent : opaque).push_back(i);
+  // Fewer state changes: the same material, then the same mesh, one after another.
+  std::stable_sort(opaque.begin(), opaque.end(), [&](std::size_t a, std::size_t b) {
+    const MeshDraw &x = draws[a], &y = draws[b];
+    if (x.material != y.material) return std::less<>()(x.material, y.material);
+    if (x.asset != y.asset) return std::less<>()(x.asset, y.asset);
+    return x.mesh < y.mesh;
+  });
+  std::stable_sort(transparent.begin(), transparent.end(),
+                   [&](std::size_t a, std::size_t b) { return distances[a] > distances[b]; });
+  std::vector<MeshDraw> out;
+  out.reserve(draws.size());
+  for (std::size_t i : opaque) out.push_back(draws[i]);
+  for (std::size_t i : transparent) out.push_back(draws[i]);
+  return out;
+}
 
 RenderSystem::RenderSystem(Engine& engine)
     : engine_(engine),
@@ -192,25 +241,25 @@ void RenderSystem::renderCamera(Camera& camera) {
       backend_->drawTerrain(
           {t.get(), &mesh, t->version(), glm::translate(Mat4(1), t->transform().position())});
     }
+    std::vector<MeshDraw> meshes;
+    std::vector<float> distances;  // of each transparent draw's renderer from the eye
     for (const Ref<Renderer>& r : renderers) {
       if (!r || !r->enabled()) continue;
-      std::vector<const Material*> materials;
-      for (const auto& m : r->materials) materials.push_back(m.get());
+      const Material* first = r->materials.empty() ? nullptr : r->materials.front().get();
       if (auto* mesh = dynamic_cast<MeshRenderer*>(r.get())) {
-        backend_->drawMesh({mesh->mesh, mesh->transform().localToWorldMatrix(), materials,
-                            mesh->castShadows, mesh->receiveShadows});
+        addMeshDraws(*mesh, view.position, meshes, distances);
       } else if (auto* line = dynamic_cast<LineRenderer*>(r.get())) {
         backend_->drawLines({line->worldPositions(), line->startWidth, line->endWidth,
-                             line->startColor, line->endColor,
-                             materials.empty() ? nullptr : materials.front()});
+                             line->startColor, line->endColor, first});
       } else if (auto* ps = dynamic_cast<ParticleSystem*>(r.get())) {
         ParticleDraw draw;
-        draw.material = materials.empty() ? nullptr : materials.front();
+        draw.material = first;
         for (const auto& p : ps->particles())
           draw.billboards.push_back({p.position, ps->startSize, ps->colorOf(p)});
         backend_->drawParticles(draw);
       }
     }
+    for (const MeshDraw& d : orderMeshDraws(meshes, distances)) backend_->drawMesh(d);
     backend_->endCamera();
   } else if (self && self->targetTexture) {
     self->targetTexture->noteRendered();

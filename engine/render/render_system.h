@@ -18,6 +18,12 @@ class Terrain;
 class QualitySettings;
 class RenderSettings;
 
+// A camera's mesh draws in the order the backend gets them: opaque ones grouped by material
+// and mesh, then transparent ones from the farthest to the nearest (`distances` holds each
+// draw's distance from the eye; equal ones keep their scene order).
+std::vector<MeshDraw> orderMeshDraws(const std::vector<MeshDraw>& draws,
+                                     const std::vector<float>& distances);
+
 // The render walk, step 7 of the frame. Each enabled camera of an active object, lowest
 // depth first: collect what it draws (active, enabled, layer in its culling mask, inside
 // its frustum), call OnWillRenderObject on every component of those objects with the camera

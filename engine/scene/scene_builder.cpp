@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/scene/asset_sections.h"
 #include "engine/scene/json_file.h"
+#include "engine/scene/model_instance.h"
 
 namespace ws {
 
@@ -249,6 +250,7 @@ class Builder final : public RefResolver {
       return nullptr;
     }
     if (j.contains("prefab")) return buildPrefabInstance(j, file, at, parent, scope);
+    if (j.contains("model")) return buildModelInstance(j, file, at, parent, scope, rootOf);
     // A name of the wrong kind is reported with the other object keys.
     const std::string name =
         j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "GameObject";
@@ -310,7 +312,8 @@ class Builder final : public RefResolver {
         }
         for (std::size_t i = 0; i < value.size(); ++i)
           buildObject(value[i], file, childPointer(keyAt, i), &object, scope, nullptr);
-      } else if (instance && (key == "prefab" || key == "set")) {
+      } else if (instance &&
+                 (key == "prefab" || key == "model" || key == "set" || key == "nodes")) {
         // handled by the instance
       } else {
         fail(file, keyAt, "unknown key '" + key + "' of an object");
@@ -401,9 +404,95 @@ class Builder final : public RefResolver {
     GameObject* object = buildObject(*doc, path, "", parent, &inner, &inner);
     --depth_;
     if (!object) return nullptr;
+    applyInstanceKeys(*object, j, file, at, scope);
+    return object;
+  }
+
+  // The instance's own keys go to its top object; "nodes" edits objects inside it as objects
+  // of a scene are written, and "set" sets fields, both by paths that begin with its name.
+  void applyInstanceKeys(GameObject& object, const Json& j, const std::string& file,
+                         const std::string& at, const PrefabScope* scope) {
+    applyObjectKeys(object, j, file, at, scope, true);
+    if (j.contains("nodes")) applyNodes(object, j["nodes"], file, childPointer(at, "nodes"), scope);
+    if (j.contains("set")) applyOverrides(object, j["set"], file, childPointer(at, "set"), scope);
+  }
+
+  std::shared_ptr<Model> readModel(const std::string& name, std::string& reason) {
+    auto found = fileResolver()(name);
+    if (!found) {
+      reason = "missing model '" + name + "' (not beside the scene nor in " + assetsDir_ + ")";
+      return nullptr;
+    }
+    auto it = models_.find(*found);
+    if (it != models_.end()) return it->second;
+    auto model = loadGltfModel(*found, reason);
+    if (!model) {
+      reason = "model '" + *found + "' could not be read: " + reason;
+      return nullptr;
+    }
+    return models_.emplace(*found, std::move(model)).first->second;
+  }
+
+  // A model file placed as a tree of objects, one a node.
+  GameObject* buildModelInstance(const Json& j, const std::string& file, const std::string& at,
+                                 GameObject* parent, const PrefabScope* scope,
+                                 PrefabScope* rootOf) {
+    const std::string modelAt = childPointer(at, "model");
+    if (!j["model"].is_string()) {
+      fail(file, modelAt, "expected a model file name, got " + describeJson(j["model"]));
+      return nullptr;
+    }
+    if (j.contains("prefab")) {
+      fail(file, modelAt, "an object places a prefab or a model, not both");
+      return nullptr;
+    }
+    const std::string name = j["model"].get<std::string>();
+    std::string reason;
+    auto model = readModel(name, reason);
+    if (!model) {
+      fail(file, modelAt, reason);
+      return nullptr;
+    }
+    GameObject* object = instantiateModel(engine_, *model, parent, fs::path(name).stem().string());
+    if (rootOf) rootOf->instance = object;
     applyObjectKeys(*object, j, file, at, scope, true);
+    if (j.contains("nodes"))
+      applyNodes(*object, j["nodes"], file, childPointer(at, "nodes"), scope);
     if (j.contains("set")) applyOverrides(*object, j["set"], file, childPointer(at, "set"), scope);
     return object;
+  }
+
+  // The object a path names inside an instance (the path begins with the instance's name),
+  // or null with the error noted.
+  GameObject* findInInstance(GameObject& instance, const std::string& path, const std::string& file,
+                             const std::string& at) {
+    const auto slash = path.find('/');
+    GameObject* found = nullptr;
+    if (path.substr(0, slash) == instance.name)
+      found = slash == std::string::npos ? &instance : instance.findChild(path.substr(slash + 1));
+    if (!found)
+      fail(file, at,
+           "unresolved path '" + path + "' (paths begin with the instance's name '" +
+               instance.name + "')");
+    return found;
+  }
+
+  void applyNodes(GameObject& instance, const Json& nodes, const std::string& file,
+                  const std::string& at, const PrefabScope* scope) {
+    if (!nodes.is_object()) {
+      fail(file, at, "expected an object of PATH keys, got " + describeJson(nodes));
+      return;
+    }
+    for (const auto& [path, value] : nodes.items()) {
+      const std::string keyAt = childPointer(at, path);
+      GameObject* target = findInInstance(instance, path, file, keyAt);
+      if (!target) continue;
+      if (!value.is_object()) {
+        fail(file, keyAt, "expected an object, got " + describeJson(value));
+        continue;
+      }
+      applyObjectKeys(*target, value, file, keyAt, scope, false);
+    }
   }
 
   // "Crane/Hook#Type.field": the path begins with the instance's own name.
@@ -429,17 +518,8 @@ class Builder final : public RefResolver {
         index = std::atoi(typeName.c_str() + open + 1);
         typeName = typeName.substr(0, open);
       }
-      const auto slash = path.find('/');
-      GameObject* target = nullptr;
-      if (path.substr(0, slash) == instance.name)
-        target =
-            slash == std::string::npos ? &instance : instance.findChild(path.substr(slash + 1));
-      if (!target) {
-        fail(file, keyAt,
-             "unresolved path '" + path + "' (paths begin with the instance's name '" +
-                 instance.name + "')");
-        continue;
-      }
+      GameObject* target = findInInstance(instance, path, file, keyAt);
+      if (!target) continue;
       const TypeInfo* type = TypeRegistry::instance().find(typeName);
       Component* component = type ? target->getComponent(*type, index) : nullptr;
       if (!component) {
@@ -464,6 +544,7 @@ class Builder final : public RefResolver {
   std::vector<PendingField> componentFields_;
   std::map<std::string, std::string> assetPointers_;
   std::map<std::string, Json> prefabs_;  // node-based: values stay put while fields wait
+  std::map<std::string, std::shared_ptr<Model>> models_;  // by resolved path
   std::deque<PrefabScope> scopes_;
   const PrefabScope* scope_ = nullptr;
   float fixedStep_ = 0.02f;

@@ -37,11 +37,12 @@ std::vector<std::string> jsonBlocks(const fs::path& file) {
 
 TEST(SceneFormatDoc, TheWorkedExampleLoads) {
   const auto blocks = jsonBlocks(fs::path(WORKSITE_SOURCE_DIR) / "docs/scene-format.md");
-  ASSERT_EQ(blocks.size(), 2u);
+  ASSERT_EQ(blocks.size(), 3u);
   const fs::path dir = fs::temp_directory_path() / ("ws-doc-" + std::to_string(::getpid()));
   fs::create_directories(dir / "prefabs");
-  std::ofstream(dir / "example.json") << blocks[0];
-  std::ofstream(dir / "prefabs/crane.json") << blocks[1];
+  // The first block is the model instance's (below).
+  std::ofstream(dir / "example.json") << blocks[1];
+  std::ofstream(dir / "prefabs/crane.json") << blocks[2];
 
   Engine engine;
   engine.log().setEcho(false);
@@ -59,6 +60,23 @@ TEST(SceneFormatDoc, TheWorkedExampleLoads) {
   EXPECT_EQ(probe("Watcher")->target.get(), engine.findPath("Yard/Crane2/Hook"));
   EXPECT_EQ(engine.scene().assets.count("Paint"), 1u);
   EXPECT_EQ(engine.scene().settings["quality"], 2);
+}
+
+TEST(SceneFormatDoc, TheModelInstanceExampleLoads) {
+  const auto blocks = jsonBlocks(fs::path(WORKSITE_SOURCE_DIR) / "docs/scene-format.md");
+  ASSERT_EQ(blocks.size(), 3u);
+  const fs::path dir = fs::temp_directory_path() / ("ws-doc-model-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "yard.json") << "{\"objects\": [" << blocks[0] << "]}";
+  Engine engine;
+  engine.log().setEcho(false);
+  SceneFiles::install(engine, (fs::path(WORKSITE_SOURCE_DIR) / "assets").string());
+  std::string error;
+  ASSERT_TRUE(engine.loadSceneNow((dir / "yard.json").string(), error)) << error;
+  fs::remove_all(dir);
+  EXPECT_TRUE(engine.findPath("Loader/Arm/Bucket"));
+  EXPECT_TRUE(engine.findPath("Loader/Wheel FL")
+                  ->getComponent(*TypeRegistry::instance().find("WheelCollider")));
 }
 
 // The scenario page shows the files that the scenario tests run.

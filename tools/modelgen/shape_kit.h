@@ -1,0 +1,122 @@
+#pragma once
+// The shape kit: what a machine's model is built from.
+//
+// Axes are the game's: metres, Y up, +Z forward, +X to the right (left-handed), angles in
+// degrees, Euler angles applied Z, then X, then Y. The .glb writer converts to glTF's axes.
+//
+//   Model m("Loader");                                  // the root node is named "Loader"
+//   const int paint = m.material({"Paint", {0.9f, 0.6f, 0.1f, 1}, 0.1f, 0.5f});
+//   Node& arm = m.root().child("Arm", {0, 1.2f, 0.4f});  // a moving part: its own node
+//   arm.add(box({0.2f, 0.2f, 1.5f}, 0.03f).translate({0, 0, 0.75f}), paint);
+//
+// A node's pose is its pivot: put a moving part's node where it turns or slides from, and
+// its shapes around that pivot. Shapes are plain triangle lists in the node's space; the
+// shape functions centre them as each one says, and translate/rotate/scale move them.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/geometry/mesh_data.h"
+
+namespace modelgen {
+
+using ws::Color;
+using ws::Quat;
+using ws::Vec2;
+using ws::Vec3;
+
+// A glTF metallic-roughness material. Lamps give `emissive` a colour.
+struct MaterialSpec {
+  std::string name;
+  Color baseColor{1, 1, 1, 1};  // alpha below 1 makes it see-through
+  float metallic = 0;
+  float roughness = 0.6f;
+  Vec3 emissive{0, 0, 0};
+};
+
+// Triangles with normals and texture coordinates, wound as the engine wants them
+// (mesh_data.h). Flat faces keep their own vertices, so edges stay sharp.
+struct Shape {
+  std::vector<ws::Vertex> vertices;
+  std::vector<uint32_t> indices;
+
+  Shape& translate(const Vec3& offset);
+  Shape& rotate(const Vec3& eulerDegrees);
+  Shape& scale(const Vec3& factors);
+  Shape& append(const Shape& other);
+};
+
+// A box of `size`, centred on the origin, its twelve edges cut at 45 degrees by `bevel`.
+Shape box(const Vec3& size, float bevel = 0);
+// A cylinder along Y, centred, with flat caps.
+Shape cylinder(float radius, float length, int segments = 24);
+// A tyre on an axle along X, centred: rubber from `rimRadius` out to `radius`, with `lugs`
+// tread blocks standing `treadDepth` proud of the grooves between them.
+Shape tyre(float radius, float width, float rimRadius, int lugs = 20, float treadDepth = 0.03f);
+// One link of a crawler track lying flat, centred: a plate `width` across X, `pitch` long
+// along Z and `thickness` high, with a grouser bar across it on top.
+Shape trackLink(float width, float pitch, float thickness, float grouserHeight = 0.03f);
+// A flat outline (X right, Y up; either winding, no self-crossings) made solid from
+// -depth/2 to +depth/2 along Z.
+Shape extrusion(const std::vector<Vec2>& outline, float depth);
+// A side view (Z forward, Y up) made solid across X, `width` wide, centred: booms, arms,
+// brackets and buckets drawn as seen from the side.
+Shape sideProfile(const std::vector<Vec2>& outlineZY, float width);
+
+// One node of the model tree; every part that moves is a node of its own.
+class Node {
+ public:
+  struct Part {
+    Shape shape;
+    int material;  // from Model::material
+  };
+
+  explicit Node(std::string name) : name(std::move(name)) {}
+
+  std::string name;
+  Vec3 position{0, 0, 0};  // in the parent's space
+  Quat rotation = ws::identityQuat();
+  Vec3 scale{1, 1, 1};
+  std::vector<Part> parts;  // each becomes a sub-mesh drawn with its material
+  std::vector<std::unique_ptr<Node>> children;
+
+  // A new child at `position`, turned by `eulerDegrees`.
+  Node& child(const std::string& childName, const Vec3& position = {0, 0, 0},
+              const Vec3& eulerDegrees = {0, 0, 0});
+  // Adds a shape drawn with `material`; shapes of the same material merge into one part.
+  Node& add(Shape shape, int material);
+  // The first node of that name in this subtree, or null.
+  Node* find(const std::string& nodeName);
+};
+
+class Model {
+ public:
+  explicit Model(std::string rootName) : root_(std::make_unique<Node>(std::move(rootName))) {}
+
+  Node& root() { return *root_; }
+  const Node& root() const { return *root_; }
+  // Registers a material and returns its index for Node::add; a second call with the same
+  // name returns the first one's index.
+  int material(const MaterialSpec& spec);
+  const std::vector<MaterialSpec>& materials() const { return materials_; }
+
+ private:
+  std::unique_ptr<Node> root_;
+  std::vector<MaterialSpec> materials_;
+};
+
+// A hydraulic ram between two points of `parent`'s space: a barrel node "<name> Barrel" at
+// `from` whose +Z looks at `to`, and a rod node "<name> Rod" at `to` whose +Z looks back at
+// `from`. Each is a child of `parent`; the game keeps them facing each other as the parts
+// they hang on move (the piston alignment helper), so the rod slides in and out of the
+// barrel. The barrel reaches 60% of the way to `to` and the rod 70% back, so they overlap
+// while the ram is extended to 1.4 times its built length.
+struct Hydraulic {
+  Node* barrel;
+  Node* rod;
+};
+Hydraulic hydraulicCylinder(Node& parent, const std::string& name, const Vec3& from, const Vec3& to,
+                            float radius, int barrelMaterial, int rodMaterial);
+
+}  // namespace modelgen
