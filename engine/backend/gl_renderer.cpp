@@ -14,9 +14,10 @@
 #include "engine/backend/gl_post.h"
 #include "engine/backend/gl_program.h"
 #include "engine/backend/gl_shaders.h"
+#include "engine/backend/gl_terrain.h"
 #include "engine/core/engine.h"
-#include "engine/render/render_system.h"
 #include "engine/geometry/terrain.h"
+#include "engine/render/render_system.h"
 
 namespace ws {
 namespace {
@@ -55,8 +56,7 @@ struct GpuMesh {
 
 struct GpuTerrain {
   std::shared_ptr<LifeToken> life;
-  uint64_t version = 0;
-  GlMesh mesh;
+  GlTerrain mesh;
 };
 
 // What one camera asked to draw, kept until endCamera because shadows need every caster
@@ -100,7 +100,7 @@ struct GlRenderer::Impl {
   ~Impl();
   GLuint textureFor(const Texture* texture);
   GpuTarget* targetFor(const RenderTexture& texture);
-  GlMesh& terrainMesh(const TerrainDraw& draw);
+  const GlTerrain& terrainMesh(const TerrainDraw& draw);
   const GlMesh& meshFor(const MeshDraw& draw);
   void execute(CameraFrame& frame);
   bool renderShadowMap(const CameraFrame& frame, const LightData& light, int pictureSize,
@@ -388,13 +388,13 @@ GpuTarget* GlRenderer::Impl::targetFor(const RenderTexture& texture) {
   return slot.get();
 }
 
-GlMesh& GlRenderer::Impl::terrainMesh(const TerrainDraw& draw) {
+const GlTerrain& GlRenderer::Impl::terrainMesh(const TerrainDraw& draw) {
   GpuTerrain& gpu = terrains[draw.terrain];
-  if (gpu.life != draw.terrain->life() || gpu.version != draw.version) {
+  if (gpu.life != draw.terrain->life()) {
     gpu.life = draw.terrain->life();
-    gpu.version = draw.version;
-    gpu.mesh.upload(*draw.mesh);
+    gpu.mesh.destroy();
   }
+  gpu.mesh.sync(*draw.terrain);
   return gpu.mesh;
 }
 

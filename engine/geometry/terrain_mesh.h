@@ -1,5 +1,8 @@
 #pragma once
+#include <algorithm>
+
 #include "engine/geometry/grid_rect.h"
+#include "engine/geometry/height_field.h"
 #include "engine/geometry/mesh_data.h"
 
 namespace ws {
@@ -10,15 +13,34 @@ class Terrain;
 // neighbouring samples, texture coordinates 0..1 across the terrain. A sample's normal reads
 // its neighbours, so an edit of a rectangle changes the vertices of that rectangle grown by one.
 MeshData buildTerrainMesh(const Terrain& terrain);
+// Vertices of a terrain's surface, sample by sample; made once per pass over the grid.
+struct TerrainSurface {
+  explicit TerrainSurface(const Terrain& terrain);
+  Vertex at(int x, int z) const {
+    const int n = field.resolution();
+    const float dx = (field.at(x + 1, z) - field.at(x - 1, z)) * height;
+    const float dz = (field.at(x, z + 1) - field.at(x, z - 1)) * height;
+    const float spanX = cell.x * float((x < n - 1) + (x > 0));
+    const float spanZ = cell.y * float((z < n - 1) + (z > 0));
+    const Vec3 normal(-dx / std::max(spanX, 1e-6f), 1.0f, -dz / std::max(spanZ, 1e-6f));
+    return {Vec3(x * cell.x, field.at(x, z) * height, z * cell.y), glm::normalize(normal),
+            Vec2(x * toUv, z * toUv)};
+  }
+  const HeightField& field;
+  float height;
+  Vec2 cell;
+  float toUv;
+};
+
 // The vertices of `rect` (inside the grid), row by row, `rowStride` vertices apart.
 void writeTerrainVertices(const Terrain& terrain, const GridRect& rect, Vertex* out, int rowStride);
-// Two triangles per cell of a `samples` x `samples` block of vertices, row by row.
+// Two triangles per cell of a block of samplesX x samplesZ vertices, rows `stride` apart.
 template <class Index>
-void appendGridTriangles(std::vector<Index>& out, int samples) {
-  for (int z = 0; z + 1 < samples; ++z)
-    for (int x = 0; x + 1 < samples; ++x) {
-      const auto i0 = static_cast<Index>(z * samples + x), i1 = static_cast<Index>(i0 + 1);
-      const auto i2 = static_cast<Index>(i0 + samples), i3 = static_cast<Index>(i2 + 1);
+void appendGridTriangles(std::vector<Index>& out, int samplesX, int samplesZ, int stride) {
+  for (int z = 0; z + 1 < samplesZ; ++z)
+    for (int x = 0; x + 1 < samplesX; ++x) {
+      const auto i0 = static_cast<Index>(z * stride + x), i1 = static_cast<Index>(i0 + 1);
+      const auto i2 = static_cast<Index>(i0 + stride), i3 = static_cast<Index>(i2 + 1);
       // Clockwise seen from above (see MeshData).
       out.insert(out.end(), {i0, i3, i1, i0, i2, i3});
     }

@@ -78,9 +78,8 @@ struct MeshDraw {
 };
 
 struct TerrainDraw {
-  const Terrain* terrain = nullptr;
-  const MeshData* mesh = nullptr;  // in the terrain's local space
-  uint64_t version = 0;            // moves whenever the mesh changes
+  const Terrain* terrain = nullptr;  // the backend keeps its mesh, following its changes
+  uint64_t version = 0;              // moves whenever the heights or size change
   Mat4 localToWorld{1};
 };
 

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/geometry/terrain.h"
 #include "engine/render/bloom.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -13,8 +14,6 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/skybox.h"
 #include "engine/render/sun_shafts.h"
-#include "engine/geometry/terrain.h"
-#include "engine/geometry/terrain_mesh.h"
 
 namespace ws {
 namespace {
@@ -106,8 +105,6 @@ void RenderSystem::sceneLoaded() {
     engine_.log().error(where + ": " + error);
 }
 
-void RenderSystem::sceneUnloading() { terrainMeshes_.clear(); }
-
 void RenderSystem::setScreenSize(int width, int height) {
   screenWidth_ = std::max(1, width);
   screenHeight_ = std::max(1, height);
@@ -123,7 +120,6 @@ void RenderSystem::renderAll() {
   for (const Ref<Camera>& c : refs)
     if (c && c->isActiveAndEnabled()) renderCamera(*c);
   if (backend_) backend_->present();
-  std::erase_if(terrainMeshes_, [](const auto& entry) { return !entry.second.life->alive; });
 }
 
 std::vector<LightData> RenderSystem::collectLights(int) {
@@ -174,16 +170,6 @@ CameraView RenderSystem::makeView(Camera& camera) {
     v.sunShaftsColor = s->color;
   }
   return v;
-}
-
-const MeshData& RenderSystem::terrainMesh(const Terrain& terrain) {
-  TerrainCache& cache = terrainMeshes_[&terrain];
-  if (cache.life != terrain.life() || cache.version != terrain.version()) {
-    cache.life = terrain.life();
-    cache.version = terrain.version();
-    cache.mesh = buildTerrainMesh(terrain);
-  }
-  return cache.mesh;
 }
 
 void RenderSystem::renderCamera(Camera& camera) {
@@ -237,9 +223,8 @@ void RenderSystem::renderCamera(Camera& camera) {
     backend_->beginCamera(view);
     for (const Ref<Terrain>& t : terrains) {
       if (!t || !t->enabled()) continue;
-      const MeshData& mesh = terrainMesh(*t);
       backend_->drawTerrain(
-          {t.get(), &mesh, t->version(), glm::translate(Mat4(1), t->transform().position())});
+          {t.get(), t->version(), glm::translate(Mat4(1), t->transform().position())});
     }
     std::vector<MeshDraw> meshes;
     std::vector<float> distances;  // of each transparent draw's renderer from the eye

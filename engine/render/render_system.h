@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -14,7 +13,6 @@ namespace ws {
 class Engine;
 class Camera;
 class Renderer;
-class Terrain;
 class QualitySettings;
 class RenderSettings;
 
@@ -35,7 +33,6 @@ class RenderSystem : public System {
   int order() const override { return 100; }
   void render() override;
   void sceneLoaded() override;
-  void sceneUnloading() override;
 
   // Every camera now, then present: what the frame step does.
   void renderAll();
@@ -57,20 +54,12 @@ class RenderSystem : public System {
   // reflection sees the world the other way round).
   bool invertCulling = false;
 
-  // The terrain's mesh, rebuilt whenever its heights change.
-  const MeshData& terrainMesh(const Terrain& terrain);
-
   // Cameras rendered since start, counting nested renders.
   int cameraRenderCount() const { return cameraRenders_; }
 
   static constexpr int kMaxNestedRenders = 4;
 
  private:
-  struct TerrainCache {
-    std::shared_ptr<LifeToken> life;  // the terrain's, so a stale entry is never reused
-    uint64_t version = 0;
-    MeshData mesh;
-  };
   CameraView makeView(Camera& camera);
   std::vector<LightData> collectLights(int pixelLightCount);
 
@@ -79,7 +68,6 @@ class RenderSystem : public System {
   RenderSettings& settings_;
   RenderBackend* backend_ = nullptr;
   std::vector<Ref<Camera>> current_;
-  std::unordered_map<const Terrain*, TerrainCache> terrainMeshes_;
   int screenWidth_ = 1280;
   int screenHeight_ = 720;
   int cameraRenders_ = 0;

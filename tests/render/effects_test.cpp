@@ -1,10 +1,11 @@
 // Particles, lines and terrain meshes: the CPU halves of what the backend draws.
 #include <gtest/gtest.h>
 
+#include "engine/geometry/terrain.h"
+#include "engine/geometry/terrain_mesh.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
-#include "engine/geometry/terrain.h"
 #include "tests/render/render_fixture.h"
 
 namespace ws {
@@ -69,19 +70,18 @@ TEST(LineRenderer, SetPositionOutsideTheListIsLoggedAndIgnored) {
             std::string::npos);
 }
 
-TEST(TerrainMesh, FollowsTheHeightsAndIsRebuiltWhenTheyChange) {
+TEST(TerrainMesh, FollowsTheHeights) {
   Engine engine;
   auto* terrain = engine.createObject("Ground")->addComponent<Terrain>();
   terrain->heightmapResolution = 3;
   terrain->size = {10, 4, 10};
   terrain->Awake();
-  RenderSystem& rs = engine.require<RenderSystem>();
-  EXPECT_EQ(rs.terrainMesh(*terrain).vertices.size(), 9u);
-  EXPECT_EQ(rs.terrainMesh(*terrain).indices.size(), 24u);
-  EXPECT_FLOAT_EQ(rs.terrainMesh(*terrain).vertices[4].position.y, 0);
+  EXPECT_EQ(buildTerrainMesh(*terrain).vertices.size(), 9u);
+  EXPECT_EQ(buildTerrainMesh(*terrain).indices.size(), 24u);
+  EXPECT_FLOAT_EQ(buildTerrainMesh(*terrain).vertices[4].position.y, 0);
   terrain->setSample(1, 1, 0.5f);
-  EXPECT_FLOAT_EQ(rs.terrainMesh(*terrain).vertices[4].position.y, 2);
-  EXPECT_EQ(rs.terrainMesh(*terrain).vertices[4].position.x, 5);
+  EXPECT_FLOAT_EQ(buildTerrainMesh(*terrain).vertices[4].position.y, 2);
+  EXPECT_EQ(buildTerrainMesh(*terrain).vertices[4].position.x, 5);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/backend/backend.h"
 #include "engine/backend/egl_context.h"
 #include "engine/backend/gl_renderer.h"
+#include "engine/backend/gl_terrain.h"
+#include "engine/geometry/terrain.h"
 #include "engine/render/bloom.h"
 #include "engine/render/light.h"
 #include "engine/render/quality_settings.h"
@@ -193,6 +195,51 @@ TEST_F(GlRender, ScreenshotOfALitBoxUnderTheSky) {
   stbi_image_free(image);
   EXPECT_FALSE(own.find<Screenshotter>()->capture(path.string(), 0, 10, error));
   EXPECT_NE(error.find("size 0 x 10"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace ws
+
+namespace ws {
+namespace {
+
+// The terrain's mesh on the GPU follows edits by rewriting just the edited rectangle and the
+// ring of samples whose normals read it; a reflected write and a new size take that road too.
+TEST_F(GlRender, TerrainMeshRewritesJustWhatAnEditChanged) {
+  auto* terrain = engine.createObject("Ground")->addComponent<Terrain>();
+  terrain->heightmapResolution = 300;  // chunks of 128 cells: 3 x 3, narrower at the far edges
+  terrain->size = {299, 10, 299};
+  terrain->Awake();
+  GlTerrain mesh;
+  mesh.sync(*terrain);
+  EXPECT_EQ(mesh.lastWritten(), terrain->field().whole());
+
+  // Across the corner of four chunks: every copy of a shared sample follows.
+  terrain->setHeights(125, 126, 8, 8, std::vector<float>(64, 0.5f));
+  mesh.sync(*terrain);
+  EXPECT_EQ(mesh.lastWritten(), (GridRect{124, 125, 134, 135}));
+  const std::vector<Vec3> corner = mesh.positionsOnGpu(128, 128);
+  ASSERT_EQ(corner.size(), 4u);
+  for (const Vec3& p : corner) EXPECT_EQ(p, Vec3(128, 5, 128));
+  EXPECT_EQ(mesh.positionsOnGpu(135, 128).front().y, 0);
+
+  mesh.sync(*terrain);
+  EXPECT_TRUE(mesh.lastWritten().empty());
+
+  std::vector<std::vector<float>> rows = terrain->heightRows();
+  rows[299][299] = 0.2f;
+  Terrain::staticType().findField("heights")->set(static_cast<Object*>(terrain), Json(rows),
+                                                  nullptr);
+  mesh.sync(*terrain);
+  EXPECT_EQ(mesh.lastWritten(), (GridRect{298, 298, 300, 300}));
+  EXPECT_EQ(mesh.positionsOnGpu(299, 299).front(), Vec3(299, 2, 299));
+
+  Terrain::staticType().findField("size")->set(static_cast<Object*>(terrain),
+                                               Json::array({598, 20, 598}), nullptr);
+  mesh.sync(*terrain);
+  EXPECT_EQ(mesh.lastWritten(), terrain->field().whole());
+  EXPECT_EQ(mesh.positionsOnGpu(299, 299).front(), Vec3(598, 4, 598));
+  EXPECT_EQ(mesh.positionsOnGpu(128, 128).front(), Vec3(256, 10, 256));
 }
 
 }  // namespace

@@ -1,0 +1,192 @@
+#include "engine/backend/gl_terrain.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#include "engine/geometry/terrain.h"
+#include "engine/geometry/terrain_mesh.h"
+
+namespace ws {
+
+namespace {
+
+constexpr int kStride = GlTerrain::kChunkCells + 1;  // vertex slots per chunk row
+
+// 20 bytes a vertex: a normal in 10:10:10 and texture coordinates in 16-bit fractions keep a
+// 4097 x 4097 terrain near a third of a gigabyte.
+struct PackedVertex {
+  float x, y, z;
+  uint32_t normal;
+  uint16_t u, v;
+};
+static_assert(sizeof(PackedVertex) == 20);
+
+uint32_t packNormal(const Vec3& n) {
+  auto bits = [](float c) {
+    return static_cast<uint32_t>(
+        static_cast<int32_t>(std::lround(std::clamp(c, -1.0f, 1.0f) * 511)) & 0x3ff);
+  };
+  return bits(n.x) | bits(n.y) << 10 | bits(n.z) << 20;
+}
+
+PackedVertex pack(const Vertex& v) {
+  auto unorm = [](float c) {
+    return static_cast<uint16_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 65535));
+  };
+  return {v.position.x,         v.position.y,  v.position.z,
+          packNormal(v.normal), unorm(v.uv.x), unorm(v.uv.y)};
+}
+
+}  // namespace
+
+void GlTerrain::sync(const Terrain& terrain) {
+  const HeightField& field = terrain.field();
+  lastWritten_ = {};
+  if (!vao_ || field.layoutVersion() != layout_) {
+    build(terrain);
+    return;
+  }
+  if (field.version() == seen_) return;
+  const GridRect rect = field.changedSince(seen_).grown(1).intersected(field.whole());
+  seen_ = field.version();
+  write(terrain, rect);
+}
+
+void GlTerrain::build(const Terrain& terrain) {
+  const HeightField& field = terrain.field();
+  const int n = field.resolution();
+  resolution_ = n;
+  layout_ = field.layoutVersion();
+  seen_ = field.version();
+  if (!vao_) {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+  }
+
+  // Chunks over the cells; edge chunks may be narrower, and each distinct size gets its own
+  // index list (at most four).
+  chunks_.clear();
+  std::vector<std::pair<int, int>> shapes;
+  std::vector<uint16_t> indices;
+  std::vector<std::size_t> shapeStart, shapeCount;
+  const int cells = n - 1;
+  for (int z0 = 0; z0 < cells; z0 += kChunkCells)
+    for (int x0 = 0; x0 < cells; x0 += kChunkCells) {
+      const int sx = std::min(kChunkCells, cells - x0) + 1,
+                sz = std::min(kChunkCells, cells - z0) + 1;
+      auto found = std::find(shapes.begin(), shapes.end(), std::make_pair(sx, sz));
+      int shape = static_cast<int>(found - shapes.begin());
+      if (found == shapes.end()) {
+        shapes.emplace_back(sx, sz);
+        shapeStart.push_back(indices.size());
+        appendGridTriangles(indices, sx, sz, kStride);
+        shapeCount.push_back(indices.size() - shapeStart.back());
+      }
+      chunks_.push_back(
+          {x0, z0, sx, sz, static_cast<GLint>(chunks_.size() * kStride * kStride), shape});
+    }
+  counts_.clear();
+  firsts_.clear();
+  bases_.clear();
+  for (const Chunk& c : chunks_) {
+    counts_.push_back(static_cast<GLsizei>(shapeCount[c.shape]));
+    firsts_.push_back(reinterpret_cast<const void*>(shapeStart[c.shape] * sizeof(uint16_t)));
+    bases_.push_back(c.baseVertex);
+  }
+
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  const std::size_t vertexBytes = chunks_.size() * kStride * kStride * sizeof(PackedVertex);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), nullptr, GL_DYNAMIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
+               indices.data(), GL_STATIC_DRAW);
+  bytes_ = vertexBytes + indices.size() * sizeof(uint16_t);
+  const auto stride = static_cast<GLsizei>(sizeof(PackedVertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(PackedVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
+                        reinterpret_cast<void*>(offsetof(PackedVertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_UNSIGNED_SHORT, GL_TRUE, stride,
+                        reinterpret_cast<void*>(offsetof(PackedVertex, u)));
+  glBindVertexArray(0);
+  write(terrain, field.whole());
+}
+
+void GlTerrain::write(const Terrain& terrain, const GridRect& rect) {
+  if (rect.empty()) return;
+  lastWritten_ = rect;
+  const TerrainSurface surface(terrain);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  // Chunks whose samples meet the rectangle; neighbours share their edge samples.
+  const int first = std::max(0, (rect.x0 - 1) / kChunkCells), last = (rect.x1 - 1) / kChunkCells;
+  const int firstRow = std::max(0, (rect.z0 - 1) / kChunkCells),
+            lastRow = (rect.z1 - 1) / kChunkCells;
+  const int perRow = (resolution_ - 2) / kChunkCells + 1;
+  for (int cz = firstRow; cz <= std::min(lastRow, perRow - 1); ++cz)
+    for (int cx = first; cx <= std::min(last, perRow - 1); ++cx) {
+      const Chunk& c = chunks_[static_cast<std::size_t>(cz) * perRow + cx];
+      const GridRect part = rect.intersected(GridRect::window(c.x0, c.z0, c.samplesX, c.samplesZ));
+      if (part.empty()) continue;
+      // The whole chunk goes up in one call when it is all there; else row span by row span.
+      const bool whole = part.width() == c.samplesX && part.depth() == c.samplesZ;
+      const int span = whole ? kStride : part.width();
+      scratch_.resize(static_cast<std::size_t>(span) * part.depth() * sizeof(PackedVertex));
+      auto* out = reinterpret_cast<PackedVertex*>(scratch_.data());
+      for (int z = part.z0; z < part.z1; ++z)
+        for (int x = part.x0; x < part.x1; ++x)
+          out[(z - part.z0) * span + (x - part.x0)] = pack(surface.at(x, z));
+      auto offsetOf = [&](int x, int z) {
+        return static_cast<GLintptr>((c.baseVertex + (z - c.z0) * kStride + (x - c.x0)) *
+                                     sizeof(PackedVertex));
+      };
+      if (whole) {
+        glBufferSubData(GL_ARRAY_BUFFER, offsetOf(part.x0, part.z0),
+                        static_cast<GLsizeiptr>(scratch_.size()), out);
+        continue;
+      }
+      for (int z = part.z0; z < part.z1; ++z)
+        glBufferSubData(GL_ARRAY_BUFFER, offsetOf(part.x0, z),
+                        static_cast<GLsizeiptr>(span * sizeof(PackedVertex)),
+                        out + (z - part.z0) * span);
+    }
+}
+
+std::vector<Vec3> GlTerrain::positionsOnGpu(int x, int z) const {
+  std::vector<Vec3> out;
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  for (const Chunk& c : chunks_) {
+    if (!GridRect::window(c.x0, c.z0, c.samplesX, c.samplesZ).contains(x, z)) continue;
+    PackedVertex v;
+    glGetBufferSubData(GL_ARRAY_BUFFER,
+                       static_cast<GLintptr>((c.baseVertex + (z - c.z0) * kStride + (x - c.x0)) *
+                                             sizeof(PackedVertex)),
+                       sizeof v, &v);
+    out.emplace_back(v.x, v.y, v.z);
+  }
+  return out;
+}
+
+void GlTerrain::draw() const {
+  if (chunks_.empty()) return;
+  glBindVertexArray(vao_);
+  glMultiDrawElementsBaseVertex(GL_TRIANGLES, counts_.data(), GL_UNSIGNED_SHORT, firsts_.data(),
+                                static_cast<GLsizei>(chunks_.size()), bases_.data());
+}
+
+void GlTerrain::destroy() {
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (ibo_) glDeleteBuffers(1, &ibo_);
+  vao_ = vbo_ = ibo_ = 0;
+  chunks_.clear();
+  resolution_ = 0;
+}
+
+}  // namespace ws
