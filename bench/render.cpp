@@ -7,8 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/backend/egl_context.h"
-#include "engine/backend/gl_renderer.h"
+#include "bench/gpu.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -20,40 +19,11 @@ namespace {
 
 using namespace ws;
 
-struct Gpu {
-  EglContext context;
-  GlRenderer renderer;
-  bool ok = false;
-  std::string error;
-  static Gpu& get() {
-    static Gpu gpu;
-    return gpu;
-  }
-
- private:
-  Gpu() { ok = context.create(error) && renderer.init(error); }
-};
+using bench::Gpu;
 
 // 199 boxes, spheres and cylinders on a ground plane, a sun with shadows, a camera.
 void buildYard(Engine& engine, bool withExtraCamera) {
-  engine.log().setEcho(false);
-  GameObject* eye = engine.createObject("Main Camera");
-  eye->tag = "MainCamera";
-  eye->transform().setPosition({0, 12, -30});
-  eye->transform().lookAt({0, 0, 5});
-  eye->addComponent<Camera>();
-  GameObject* sun = engine.createObject("Sun");
-  sun->transform().setEulerAngles({45, 60, 0});
-  auto* light = sun->addComponent<Light>();
-  light->lightType = LightType::Directional;
-  light->shadows = LightShadows::Soft;
-  auto ground = std::make_shared<Material>();
-  ground->color = {0.5f, 0.5f, 0.45f, 1};
-  GameObject* plane = engine.createObject("Ground");
-  plane->transform().setLocalScale({6, 1, 6});
-  auto* planeRenderer = plane->addComponent<MeshRenderer>();
-  planeRenderer->mesh = PrimitiveMesh::plane;
-  planeRenderer->materials = {ground};
+  bench::addYardBasics(engine, {0, 12, -30}, {0, 0, 5}, 6, {0.5f, 0.5f, 0.45f, 1});
   auto paint = std::make_shared<Material>();
   paint->color = {0.9f, 0.5f, 0.1f, 1};
   for (int i = 0; i < 199; ++i) {
@@ -74,11 +44,9 @@ void buildYard(Engine& engine, bool withExtraCamera) {
 }
 
 void frames(benchmark::State& state, bool withExtraCamera) {
-  Gpu& gpu = Gpu::get();
-  if (!gpu.ok) {
-    state.SkipWithError(("no GL context: " + gpu.error).c_str());
-    return;
-  }
+  Gpu* gpuPtr = bench::gpuOrSkip(state);
+  if (!gpuPtr) return;
+  Gpu& gpu = *gpuPtr;
   Engine engine;
   buildYard(engine, withExtraCamera);
   engine.require<QualitySettings>().SetQualityLevel(static_cast<int>(state.range(0)), true);
@@ -91,11 +59,9 @@ void frames(benchmark::State& state, bool withExtraCamera) {
 
 // Both scenes in turn each iteration, so the ratio compares like with like.
 void BM_Extra256RenderRatio(benchmark::State& state) {
-  Gpu& gpu = Gpu::get();
-  if (!gpu.ok) {
-    state.SkipWithError(("no GL context: " + gpu.error).c_str());
-    return;
-  }
+  Gpu* gpuPtr = bench::gpuOrSkip(state);
+  if (!gpuPtr) return;
+  Gpu& gpu = *gpuPtr;
   Engine plain, mirrored;
   buildYard(plain, false);
   buildYard(mirrored, true);

@@ -13,17 +13,18 @@ struct ColliderRecord;
 
 // What a collider's shape is, in the collider object's local space before its scale.
 struct ShapeDesc {
-  enum class Kind { None, Box, Sphere, Capsule, Hull, Heightfield };
+  enum class Kind { None, Box, Sphere, Capsule, Hull, TriangleMesh, Heightfield };
   Kind kind = Kind::None;
   Vec3 center{0, 0, 0};
   Vec3 halfExtents{0.5f, 0.5f, 0.5f};
   float radius = 0.5f;
-  float height = 2.0f;                        // capsule end to end
-  int axis = 1;                               // capsule: 0 X, 1 Y, 2 Z
-  const std::vector<Vec3>* points = nullptr;  // hull
-  std::string meshKey;                        // hull: which point set
-  const Terrain* terrain = nullptr;           // heightfield
-  uint64_t terrainLayout = 0;                 // heightfield: a new grid size rebuilds it
+  float height = 2.0f;                               // capsule end to end
+  int axis = 1;                                      // capsule: 0 X, 1 Y, 2 Z
+  const std::vector<Vec3>* points = nullptr;         // hull, triangle mesh
+  const std::vector<uint32_t>* triangles = nullptr;  // triangle mesh: indices into points
+  std::string meshKey;                               // hull, triangle mesh: which point set
+  const Terrain* terrain = nullptr;                  // heightfield
+  uint64_t terrainLayout = 0;                        // heightfield: a new grid size rebuilds it
   bool sameShape(const ShapeDesc& other) const;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/mesh_shape.h"
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/terrain_shape.h"
@@ -217,14 +218,10 @@ btCollisionShape* buildShape(ColliderRecord& r) {
       if (a == 2) return new btCapsuleShapeZ(radius, length);
       return new btCapsuleShape(radius, length);
     }
-    case ShapeDesc::Kind::Hull: {
-      auto* hull = new btConvexHullShape();
-      if (d.points)
-        for (const Vec3& p : *d.points) hull->addPoint(toBt((p + d.center) * r.scale), false);
-      hull->recalcLocalAabb();
-      hull->setMargin(0.01f);
-      return hull;
-    }
+    case ShapeDesc::Kind::Hull:
+      return buildHullShape(r);
+    case ShapeDesc::Kind::TriangleMesh:
+      return buildTriangleMeshShape(r);
     case ShapeDesc::Kind::Heightfield:
       return buildTerrainShape(r);
     case ShapeDesc::Kind::None:
@@ -242,7 +239,9 @@ void worldPose(const ColliderRecord& r, Vec3& position, Quat& rotation) {
     rotation = identityQuat();
     return;
   }
-  position = t.transformPoint(r.desc.kind == ShapeDesc::Kind::Hull ? Vec3(0) : r.desc.center);
+  const bool pointsCarryCenter =
+      r.desc.kind == ShapeDesc::Kind::Hull || r.desc.kind == ShapeDesc::Kind::TriangleMesh;
+  position = t.transformPoint(pointsCarryCenter ? Vec3(0) : r.desc.center);
   rotation = t.rotation();
 }
 

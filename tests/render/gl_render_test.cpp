@@ -163,6 +163,45 @@ TEST_F(GlRender, InvertedCullingShowsTheInsideFaces) {
   EXPECT_TRUE(isRed(at(kW / 2, kH / 2)));
 }
 
+// Two squares side by side facing the camera (-Z), one sub-mesh each.
+std::shared_ptr<Mesh> twoSquares() {
+  auto mesh = std::make_shared<Mesh>();
+  for (float left : {-1.0f, 0.0f}) {
+    const auto base = static_cast<uint32_t>(mesh->data.vertices.size());
+    for (Vec2 p : {Vec2(0, -0.5f), Vec2(1, -0.5f), Vec2(1, 0.5f), Vec2(0, 0.5f)})
+      mesh->data.vertices.push_back({{left + p.x, p.y, 0}, {0, 0, -1}, p});
+    mesh->subMeshes.push_back({static_cast<uint32_t>(mesh->data.indices.size()), 6});
+    addFacingTriangle(mesh->data, base, base + 1, base + 2);
+    addFacingTriangle(mesh->data, base, base + 2, base + 3);
+  }
+  mesh->touch();
+  return mesh;
+}
+
+TEST_F(GlRender, EachSubMeshDrawsWithItsOwnMaterial) {
+  test::addCamera(engine, "Camera", {0, 0, -2});
+  MeshRenderer* r = test::addBox(engine, "Sign", {0, 0, 0}, test::unlit({1, 0, 0, 1}));
+  r->sharedMesh = twoSquares();
+  r->materials.push_back(test::unlit({0, 1, 0, 1}));
+  renderScene();
+  EXPECT_TRUE(isRed(at(kW / 2 - 6, kH / 2)));
+  EXPECT_TRUE(isGreen(at(kW / 2 + 6, kH / 2)));
+  EXPECT_TRUE(isBlue(at(2, 2)));
+}
+
+TEST_F(GlRender, SeeThroughThingsBlendFromTheFarthest) {
+  // Half-see-through red behind half-see-through green, over blue: drawn far to near the
+  // nearer green counts twice as much as the red, in whatever order the scene lists them.
+  test::addCamera(engine, "Camera", {0, 0, -3});
+  test::addBox(engine, "Near", {0, 0, -1}, test::unlit({0, 1, 0, 0.5f}));
+  test::addBox(engine, "Far", {0, 0, 1}, test::unlit({1, 0, 0, 0.5f}));
+  renderScene();
+  const Rgb c = at(kW / 2, kH / 2);
+  EXPECT_NEAR(c.g, 128, 12);
+  EXPECT_NEAR(c.r, 64, 12);
+  EXPECT_NEAR(c.b, 64, 12);
+}
+
 TEST_F(GlRender, ScreenshotOfALitBoxUnderTheSky) {
   Engine own;
   own.log().setEcho(false);

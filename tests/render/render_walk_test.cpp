@@ -14,10 +14,14 @@ namespace {
 class RecordingBackend : public RenderBackend {
  public:
   std::vector<std::string> calls;
+  std::vector<std::string> meshMaterials;  // of each mesh draw, in order
   void beginCamera(const CameraView& v) override {
     calls.push_back("begin " + v.camera->gameObject().name);
   }
-  void drawMesh(const MeshDraw&) override { calls.push_back("mesh"); }
+  void drawMesh(const MeshDraw& d) override {
+    calls.push_back("mesh");
+    meshMaterials.push_back(d.material ? d.material->name : "default");
+  }
   void drawTerrain(const TerrainDraw&) override { calls.push_back("terrain"); }
   void drawLines(const LineDraw&) override { calls.push_back("lines"); }
   void drawParticles(const ParticleDraw&) override { calls.push_back("particles"); }
@@ -113,6 +117,43 @@ TEST_F(RenderWalk, RendersThatRenderThemselvesStopAtTheNestingLimit) {
   for (const auto& line : engine.log().lines())
     if (line.text.find("renders deep") != std::string::npos) ++warnings;
   EXPECT_EQ(warnings, 1);
+}
+
+std::shared_ptr<Material> named(const std::string& name, float alpha) {
+  auto m = test::unlit({1, 1, 1, alpha});
+  m->name = name;
+  return m;
+}
+
+TEST_F(RenderWalk, OpaqueDrawsComeFirstThenSeeThroughOnesFromTheFarthest) {
+  test::addCamera(engine, "Main", {0, 0, -10});
+  test::addBox(engine, "Near glass", {0, 0, -5}, named("near", 0.5f));
+  test::addBox(engine, "Far glass", {0, 0, 10}, named("far", 0.5f));
+  test::addBox(engine, "Solid", {1, 0, 0}, named("solid", 1));
+  test::addBox(engine, "Mid glass", {0, 0, 2}, named("mid", 0.5f));
+  engine.runFrame(0.02f);
+  EXPECT_EQ(backend.meshMaterials, (std::vector<std::string>{"solid", "far", "mid", "near"}));
+
+  // Moving the camera behind them turns the see-through order round.
+  backend.meshMaterials.clear();
+  engine.findPath("Main")->transform().setPosition({0, 0, 20});
+  engine.findPath("Main")->transform().setEulerAngles({0, 180, 0});
+  engine.runFrame(0.02f);
+  EXPECT_EQ(backend.meshMaterials, (std::vector<std::string>{"solid", "near", "mid", "far"}));
+}
+
+TEST_F(RenderWalk, ASubMeshedMeshDrawsOncePerSubMeshWithItsMaterial) {
+  test::addCamera(engine, "Main", {0, 0, -10});
+  auto mesh = std::make_shared<Mesh>();
+  mesh->data = primitiveMeshData(PrimitiveMesh::box);
+  const auto n = static_cast<uint32_t>(mesh->data.indices.size());
+  mesh->subMeshes = {{0, 12}, {12, 12}, {24, n - 24}};
+  mesh->touch();
+  MeshRenderer* r = test::addBox(engine, "Crate", {0, 0, 0}, named("wood", 1));
+  r->sharedMesh = mesh;
+  r->materials.push_back(named("glass", 0.4f));  // the third sub-mesh has no material
+  engine.runFrame(0.02f);
+  EXPECT_EQ(backend.meshMaterials, (std::vector<std::string>{"default", "wood", "glass"}));
 }
 
 TEST(CameraMain, IsTheEnabledCameraTaggedMainCamera) {
