@@ -51,19 +51,21 @@ bool SdlInputBackend::handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const bool down = event.type == SDL_KEYDOWN;
+      // Four keys also tilt the device, for playing tilt steering at a desk; the game still
+      // sees them as keys.
       switch (event.key.keysym.scancode) {
         case SDL_SCANCODE_DELETE:
           tiltLeft_ = down;
-          return true;
+          break;
         case SDL_SCANCODE_PAGEDOWN:
           tiltRight_ = down;
-          return true;
+          break;
         case SDL_SCANCODE_HOME:
           tiltForward_ = down;
-          return true;
+          break;
         case SDL_SCANCODE_END:
           tiltBack_ = down;
-          return true;
+          break;
         default:
           break;
       }

@@ -39,6 +39,20 @@ std::array<SDL_Scancode, kKeyCount> buildTable() {
   at(KeyCode::DownArrow) = SDL_SCANCODE_DOWN;
   at(KeyCode::LeftArrow) = SDL_SCANCODE_LEFT;
   at(KeyCode::RightArrow) = SDL_SCANCODE_RIGHT;
+  const SDL_Scancode tail[] = {
+      SDL_SCANCODE_PAGEUP,       SDL_SCANCODE_PAGEDOWN,     SDL_SCANCODE_HOME,
+      SDL_SCANCODE_END,          SDL_SCANCODE_INSERT,       SDL_SCANCODE_DELETE,
+      SDL_SCANCODE_CAPSLOCK,     SDL_SCANCODE_COMMA,        SDL_SCANCODE_PERIOD,
+      SDL_SCANCODE_SLASH,        SDL_SCANCODE_SEMICOLON,    SDL_SCANCODE_APOSTROPHE,
+      SDL_SCANCODE_LEFTBRACKET,  SDL_SCANCODE_RIGHTBRACKET, SDL_SCANCODE_BACKSLASH,
+      SDL_SCANCODE_MINUS,        SDL_SCANCODE_EQUALS,       SDL_SCANCODE_GRAVE,
+      SDL_SCANCODE_KP_PLUS,      SDL_SCANCODE_KP_MINUS,     SDL_SCANCODE_KP_MULTIPLY,
+      SDL_SCANCODE_KP_DIVIDE,    SDL_SCANCODE_KP_PERIOD,    SDL_SCANCODE_KP_EQUALS,
+      SDL_SCANCODE_NUMLOCKCLEAR, SDL_SCANCODE_SCROLLLOCK,   SDL_SCANCODE_PAUSE,
+      SDL_SCANCODE_LGUI,         SDL_SCANCODE_RGUI,         SDL_SCANCODE_APPLICATION};
+  static_assert(std::size(tail) == kKeyCount - static_cast<int>(KeyCode::PageUp));
+  for (std::size_t i = 0; i < std::size(tail); ++i)
+    table[static_cast<int>(KeyCode::PageUp) + i] = tail[i];
   return table;
 }
 

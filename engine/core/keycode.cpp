@@ -33,6 +33,16 @@ std::array<std::string, static_cast<int>(KeyCode::Count)> buildNames() {
   at(KeyCode::DownArrow) = "DownArrow";
   at(KeyCode::LeftArrow) = "LeftArrow";
   at(KeyCode::RightArrow) = "RightArrow";
+  const char* tail[] = {
+      "PageUp",         "PageDown",     "Home",         "End",          "Insert",
+      "Delete",         "CapsLock",     "Comma",        "Period",       "Slash",
+      "Semicolon",      "Quote",        "LeftBracket",  "RightBracket", "Backslash",
+      "Minus",          "Equals",       "BackQuote",    "KeypadPlus",   "KeypadMinus",
+      "KeypadMultiply", "KeypadDivide", "KeypadPeriod", "KeypadEquals", "Numlock",
+      "ScrollLock",     "Pause",        "LeftWindows",  "RightWindows", "Menu"};
+  static_assert(std::size(tail) == int(KeyCode::Count) - int(KeyCode::PageUp));
+  for (std::size_t i = 0; i < std::size(tail); ++i)
+    names[static_cast<int>(KeyCode::PageUp) + i] = tail[i];
   return names;
 }
 

@@ -5,7 +5,8 @@
 
 namespace ws {
 
-// Keyboard keys by the names scenes and scenarios use ("A", "Alpha0", "LeftShift", "F1").
+// Keyboard keys by the names scenes and scenarios use ("A", "Alpha0", "LeftShift", "F1",
+// "PageUp", "Comma", "KeypadPlus"). New keys go at the end so that stored numbers keep.
 // clang-format off
 enum class KeyCode : int {
   None = 0,
@@ -16,6 +17,11 @@ enum class KeyCode : int {
   UpArrow, DownArrow, LeftArrow, RightArrow,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
+  PageUp, PageDown, Home, End, Insert, Delete, CapsLock,
+  Comma, Period, Slash, Semicolon, Quote, LeftBracket, RightBracket, Backslash, Minus, Equals,
+  BackQuote,
+  KeypadPlus, KeypadMinus, KeypadMultiply, KeypadDivide, KeypadPeriod, KeypadEquals,
+  Numlock, ScrollLock, Pause, LeftWindows, RightWindows, Menu,
   Count
 };
 // clang-format on

@@ -105,14 +105,16 @@ TEST_F(SdlInputTest, MouseIsFingerZeroAndATapBetweenFramesIsStillSeen) {
   EXPECT_TRUE(frame.touches.empty());
 }
 
-TEST_F(SdlInputTest, TiltKeysLeanTheDeviceWithoutReachingTheGame) {
+TEST_F(SdlInputTest, TiltKeysLeanTheDeviceAndStayKeys) {
   poll();
   EXPECT_EQ(frame.acceleration, Vec3(0, 0, -1));
   input.handle(key(SDL_SCANCODE_PAGEDOWN, true));
   input.handle(key(SDL_SCANCODE_HOME, true));
   poll();
   EXPECT_EQ(frame.acceleration, Vec3(0.5f, 0.5f, -1));
-  EXPECT_TRUE(frame.keys.empty());
+  ASSERT_EQ(frame.keys.size(), 2u);
+  EXPECT_EQ(frame.keys[0].key, KeyCode::PageDown);
+  EXPECT_EQ(frame.keys[1].key, KeyCode::Home);
   input.handle(key(SDL_SCANCODE_PAGEDOWN, false));
   input.handle(key(SDL_SCANCODE_HOME, false));
   input.handle(key(SDL_SCANCODE_DELETE, true));

@@ -27,4 +27,39 @@ TEST(SdlKeyMap, DigitsFollowTheirLabels) {
   EXPECT_EQ(sdlScancode(KeyCode::None), SDL_SCANCODE_UNKNOWN);
 }
 
+TEST(SdlKeyMap, WholeKeyboardByName) {
+  const std::pair<const char*, SDL_Scancode> cases[] = {
+      {"PageUp", SDL_SCANCODE_PAGEUP},
+      {"PageDown", SDL_SCANCODE_PAGEDOWN},
+      {"Home", SDL_SCANCODE_HOME},
+      {"End", SDL_SCANCODE_END},
+      {"Insert", SDL_SCANCODE_INSERT},
+      {"Delete", SDL_SCANCODE_DELETE},
+      {"Backspace", SDL_SCANCODE_BACKSPACE},
+      {"CapsLock", SDL_SCANCODE_CAPSLOCK},
+      {"Comma", SDL_SCANCODE_COMMA},
+      {"Period", SDL_SCANCODE_PERIOD},
+      {"Slash", SDL_SCANCODE_SLASH},
+      {"Semicolon", SDL_SCANCODE_SEMICOLON},
+      {"Quote", SDL_SCANCODE_APOSTROPHE},
+      {"LeftBracket", SDL_SCANCODE_LEFTBRACKET},
+      {"RightBracket", SDL_SCANCODE_RIGHTBRACKET},
+      {"Backslash", SDL_SCANCODE_BACKSLASH},
+      {"Minus", SDL_SCANCODE_MINUS},
+      {"Equals", SDL_SCANCODE_EQUALS},
+      {"BackQuote", SDL_SCANCODE_GRAVE},
+      {"KeypadPlus", SDL_SCANCODE_KP_PLUS},
+      {"KeypadMinus", SDL_SCANCODE_KP_MINUS},
+      {"KeypadMultiply", SDL_SCANCODE_KP_MULTIPLY},
+      {"KeypadDivide", SDL_SCANCODE_KP_DIVIDE},
+      {"KeypadPeriod", SDL_SCANCODE_KP_PERIOD},
+      {"KeypadEquals", SDL_SCANCODE_KP_EQUALS}};
+  for (const auto& [name, code] : cases) {
+    const auto key = keyFromName(name);
+    ASSERT_TRUE(key) << name;
+    EXPECT_EQ(keyName(*key), name);
+    EXPECT_EQ(sdlScancode(*key), code) << name;
+  }
+}
+
 }  // namespace ws
