@@ -88,6 +88,7 @@ void BM_ModelFrame(benchmark::State& state) {
     return;
   }
   gpu.renderer.attach(engine);
+  gpu.renderer.renderOffscreen(engine, kWidth, kHeight);  // uploads
   for (auto _ : state) gpu.renderer.renderOffscreen(engine, kWidth, kHeight);
   gpu.renderer.detach();
   state.SetLabel(state.range(0) == 1 ? "boxes" : "models");
@@ -104,6 +105,11 @@ void BM_ModelsOverBoxesRatio(benchmark::State& state) {
   if (!buildLevel(models, false, error) || !buildLevel(boxes, true, error)) {
     state.SkipWithError(error.c_str());
     return;
+  }
+  // The first frame of each uploads its meshes and shadow maps; the ratio is of the frames after.
+  for (Engine* e : {&boxes, &models}) {
+    gpu.renderer.attach(*e);
+    gpu.renderer.renderOffscreen(*e, kWidth, kHeight);
   }
   using Clock = std::chrono::steady_clock;
   double modelTime = 0, boxTime = 0;
@@ -130,7 +136,7 @@ void BM_ModelsOverBoxesRatio(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ModelFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ModelsOverBoxesRatio)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ModelsOverBoxesRatio)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
 
 }  // namespace
 

@@ -467,6 +467,8 @@ void GlRenderer::Impl::setLights(GlProgram& p, const CameraView& view) {
 
 void GlRenderer::Impl::setMaterial(const Material& m, const CameraView&) {
   lit.set("uColor", m.color);
+  lit.set("uMetallic", m.metallic);
+  lit.set("uRoughness", m.roughness);
   const int mode = m.shader == "Unlit" ? 1 : m.shader == "Mirror" ? 2 : 0;
   lit.set("uMode", mode);
   GLuint main = textureFor(m.mainTexture.get());
@@ -520,12 +522,13 @@ bool GlRenderer::Impl::renderShadowMap(const CameraFrame& f, const LightData& li
   shadow.set("uLightViewProj", lightViewProj);
   const GlMesh* bound = nullptr;
   for (const MeshDraw& m : f.meshes) {
-    if (!m.castShadows) continue;
+    // Depth needs no materials: a mesh asset's first sub-mesh draws all of them at once.
+    if (!m.castShadows || (m.asset && m.subMesh != 0)) continue;
     shadow.set("uModel", m.localToWorld);
     const GlMesh& mesh = meshFor(m);
     if (&mesh != bound) mesh.bind();
     bound = &mesh;
-    const SubMesh range = rangeOf(m);
+    const SubMesh range = m.asset ? m.asset->allSubMeshes() : rangeOf(m);
     mesh.drawRange(range.firstIndex, range.indexCount);
   }
   for (const TerrainDraw& t : f.terrains) {

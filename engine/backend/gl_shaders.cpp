@@ -2,25 +2,28 @@
 
 namespace ws::glsl {
 
-#define WS_LIGHTS                                                                         \
-  "uniform int uPixelLightCount;\n"                                                       \
-  "uniform int uLightCount;\n"                                                            \
-  "uniform vec4 uLightPos[8];\n" /* w 0: xyz is the direction the light travels */        \
-  "uniform vec3 uLightColor[8];\n"                                                        \
-  "uniform vec4 uLightSpot[8];\n" /* xyz: cone axis, w: cos of half angle, -2: none */    \
-  "uniform float uLightRange[8];\n"                                                       \
-  "vec3 lightAt(int i, vec3 p, vec3 n) {\n"                                               \
-  "  vec3 L; float att = 1.0;\n"                                                          \
-  "  if (uLightPos[i].w == 0.0) { L = -uLightPos[i].xyz; }\n"                             \
-  "  else {\n"                                                                            \
-  "    vec3 d = uLightPos[i].xyz - p; float dist = length(d); L = d / max(dist, 1e-4);\n" \
-  "    float x = clamp(1.0 - dist / max(uLightRange[i], 1e-4), 0.0, 1.0); att = x * x;\n" \
-  "    if (uLightSpot[i].w > -1.5) {\n"                                                   \
-  "      float c = dot(-L, uLightSpot[i].xyz);\n"                                         \
-  "      att *= smoothstep(uLightSpot[i].w, mix(uLightSpot[i].w, 1.0, 0.25), c);\n"       \
-  "    }\n"                                                                               \
-  "  }\n"                                                                                 \
-  "  return uLightColor[i] * att * max(dot(n, L), 0.0);\n"                                \
+#define WS_LIGHTS                                                                           \
+  "uniform int uPixelLightCount;\n"                                                         \
+  "uniform int uLightCount;\n"                                                              \
+  "uniform vec4 uLightPos[8];\n" /* w 0: xyz is the direction the light travels */          \
+  "uniform vec3 uLightColor[8];\n"                                                          \
+  "uniform vec4 uLightSpot[8];\n" /* xyz: cone axis, w: cos of half angle, -2: none */      \
+  "uniform float uLightRange[8];\n"                                                         \
+  "vec3 lightAt(int i, vec3 p, vec3 n) {\n"                                                 \
+  "  vec3 L; float att = 1.0;\n"                                                            \
+  "  if (uLightPos[i].w == 0.0) { L = -uLightPos[i].xyz; }\n"                               \
+  "  else {\n"                                                                              \
+  "    vec3 d = uLightPos[i].xyz - p; float dist = length(d); L = d / max(dist, 1e-4);\n"   \
+  "    float x = clamp(1.0 - dist / max(uLightRange[i], 1e-4), 0.0, 1.0); att = x * x;\n"   \
+  "    if (uLightSpot[i].w > -1.5) {\n"                                                     \
+  "      float c = dot(-L, uLightSpot[i].xyz);\n"                                           \
+  "      att *= smoothstep(uLightSpot[i].w, mix(uLightSpot[i].w, 1.0, 0.25), c);\n"         \
+  "    }\n"                                                                                 \
+  "  }\n"                                                                                   \
+  "  return uLightColor[i] * att * max(dot(n, L), 0.0);\n"                                  \
+  "}\n"                                                                                     \
+  "vec3 lightDir(int i, vec3 p) {\n"                                                        \
+  "  return uLightPos[i].w == 0.0 ? -uLightPos[i].xyz : normalize(uLightPos[i].xyz - p);\n" \
   "}\n"
 
 const char* const kLitVertex =
@@ -55,6 +58,7 @@ const char* const kLitFragment =
     "uniform vec4 uColor;\n"
     "uniform sampler2D uMainTex; uniform int uHasMainTex;\n"
     "uniform vec3 uEmission;\n"
+    "uniform float uMetallic; uniform float uRoughness;\n"
     "uniform vec3 uAmbient;\n"
     "uniform int uMode;\n"  // 0 lit, 1 unlit, 2 mirror
     "uniform sampler2D uReflectionTex; uniform int uHasReflection;\n"
@@ -84,12 +88,23 @@ const char* const kLitFragment =
     "  } else {\n"
     "    vec3 n = normalize(vNormal);\n"
     "    vec3 light = uAmbient + vVertexLight;\n"
+    // Blinn-Phong stands in for metallic-roughness: a highlight that narrows as roughness
+    // falls, tinted by the albedo as metallic rises; metals keep some diffuse, as there is
+    // no environment for them to reflect.
+    "    vec3 eye = normalize(uCameraPos - vWorldPos);\n"
+    "    float rough = clamp(uRoughness, 0.02, 1.0);\n"
+    "    float shininess = 2.0 / (rough * rough * rough * rough) - 1.0;\n"
+    "    vec3 specColor = mix(vec3(0.04), albedo.rgb, clamp(uMetallic, 0.0, 1.0));\n"
+    "    vec3 specular = vec3(0.0);\n"
     "    for (int i = 0; i < uPixelLightCount; ++i) {\n"
     "      vec3 c = lightAt(i, vWorldPos, n);\n"
     "      if (i == 0 && uShadows != 0) c *= shadowFactor();\n"
     "      light += c;\n"
+    "      vec3 h = normalize(lightDir(i, vWorldPos) + eye);\n"
+    "      specular += c * pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.0;\n"
     "    }\n"
-    "    color = albedo.rgb * light;\n"
+    "    color = albedo.rgb * light * (1.0 - 0.4 * clamp(uMetallic, 0.0, 1.0)) +\n"
+    "            specColor * specular;\n"
     "  }\n"
     "  color += uEmission;\n"
     "  if (uFog != 0) {\n"

@@ -24,6 +24,8 @@ class Mesh : public Asset {
 
   // Sub-mesh i, or the whole index list when the mesh names none.
   SubMesh subMesh(std::size_t i) const;
+  // The indices every sub-mesh covers together, for draws that need no materials (shadows).
+  SubMesh allSubMeshes() const;
   std::size_t subMeshCount() const { return subMeshes.empty() ? 1 : subMeshes.size(); }
   // Recomputes the bounds and marks the mesh changed; call after editing `data`.
   void touch();

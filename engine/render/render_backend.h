@@ -66,6 +66,8 @@ struct CameraView {
 
 // One sub-mesh (or built-in mesh) with one material. The walk sends a camera's opaque draws
 // grouped by material and mesh, then its transparent ones from the farthest to the nearest.
+// A renderer of a mesh asset sends every sub-mesh, all with the same transform and shadow
+// flags, so passes without materials can draw the whole mesh with sub-mesh 0.
 struct MeshDraw {
   PrimitiveMesh mesh = PrimitiveMesh::box;
   const Mesh* asset = nullptr;  // when set, its sub-mesh `subMesh` is drawn instead of `mesh`

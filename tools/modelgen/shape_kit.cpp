@@ -231,11 +231,6 @@ Shape tyre(float radius, float width, float rimRadius, int lugs, float treadDept
       addFace(s, {at(a1, low, -hw), at(a1, radius, -hw), at(a1, radius, hw), at(a1, low, hw)},
               at(a1 + kPi / 2, 1, 0));
     }
-    // The inside face towards the rim.
-    addFace(s,
-            {at(a0, rimRadius, -hw), at(a1, rimRadius, -hw), at(a1, rimRadius, hw),
-             at(a0, rimRadius, hw)},
-            -out);
   }
   return s;
 }
@@ -324,15 +319,15 @@ Hydraulic hydraulicCylinder(Node& parent, const std::string& name, const Vec3& f
   barrel.add(
       cylinder(radius, barrelLength, 16).rotate({90, 0, 0}).translate({0, 0, barrelLength * 0.5f}),
       barrelMaterial);
-  barrel.add(cylinder(radius * 1.3f, radius * 1.2f, 12).rotate({0, 0, 90}), barrelMaterial);
+  barrel.add(cylinder(radius * 1.3f, radius * 1.2f, 10).rotate({0, 0, 90}), barrelMaterial);
   Node& rod = parent.child(name + " Rod", to);
   rod.rotation = ws::lookRotation(-dir, up);
   const float rodLength = length * 0.7f;
-  rod.add(cylinder(radius * 0.55f, rodLength, 12)
+  rod.add(cylinder(radius * 0.55f, rodLength, 10)
               .rotate({90, 0, 0})
               .translate({0, 0, rodLength * 0.5f}),
           rodMaterial);
-  rod.add(cylinder(radius * 1.1f, radius * 1.0f, 12).rotate({0, 0, 90}), rodMaterial);
+  rod.add(cylinder(radius * 1.1f, radius * 1.0f, 10).rotate({0, 0, 90}), rodMaterial);
   return {&barrel, &rod};
 }
 

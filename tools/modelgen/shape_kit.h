@@ -52,7 +52,8 @@ Shape box(const Vec3& size, float bevel = 0);
 // A cylinder along Y, centred, with flat caps.
 Shape cylinder(float radius, float length, int segments = 24);
 // A tyre on an axle along X, centred: rubber from `rimRadius` out to `radius`, with `lugs`
-// tread blocks standing `treadDepth` proud of the grooves between them.
+// tread blocks standing `treadDepth` proud of the grooves between them. It is open towards the
+// axle: a rim of `rimRadius` (a cylinder) fills it.
 Shape tyre(float radius, float width, float rimRadius, int lugs = 20, float treadDepth = 0.03f);
 // One link of a crawler track lying flat, centred: a plate `width` across X, `pitch` long
 // along Z and `thickness` high, with a grouser bar across it on top.

@@ -36,8 +36,8 @@ Model buildSkidLoader() {
   for (int i = 0; i < 4; ++i) {
     const float x = i % 2 ? 0.8f : -0.8f, z = i < 2 ? 0.65f : -0.65f;
     Node& wheel = root.child(wheelNames[i], {x, 0.38f, z});
-    wheel.add(tyre(0.38f, 0.3f, 0.22f, 14, 0.04f), rubber);
-    wheel.add(cylinder(0.22f, 0.26f, 18).rotate({0, 0, 90}), steel);
+    wheel.add(tyre(0.38f, 0.3f, 0.22f, 12, 0.04f), rubber);
+    wheel.add(cylinder(0.22f, 0.26f, 12).rotate({0, 0, 90}), steel);
   }
 
   // The arm turns about its pivot at the back of the cab; its tip carries the bucket.
