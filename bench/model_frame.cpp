@@ -1,13 +1,15 @@
-// A frame of a level with ten machine models, against the same frame with every sub-mesh of
-// the models replaced by a box of its size and material: the same number of draw calls, so
-// the ratio is what the models' own meshes cost. Target: at most 1.2.
+// A frame of a level with ten machine models (the shipped ones in turn), against the same frame
+// with every sub-mesh of the models replaced by a box of its size and material: the same number of
+// draw calls, so the ratio is what the models' own meshes cost. Target: at most 1.2.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/gpu.h"
 #include "engine/core/engine.h"
@@ -25,12 +27,27 @@ using bench::Gpu;
 constexpr int kMachines = 10;
 constexpr int kWidth = 1280, kHeight = 720;
 
-std::shared_ptr<Model> machineModel(std::string& error) {
+// Every machine model the game ships, read once; the level takes them in turn.
+const std::vector<std::shared_ptr<Model>>& machineModels(std::string& error) {
   static std::string why;
-  static const std::shared_ptr<Model> model = loadGltfModel(
-      (std::filesystem::path(WORKSITE_SOURCE_DIR) / "assets/models/skid_loader.glb").string(), why);
+  static const std::vector<std::shared_ptr<Model>> models = [] {
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(
+             std::filesystem::path(WORKSITE_SOURCE_DIR) / "assets/models"))
+      if (e.path().extension() == ".glb") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    std::vector<std::shared_ptr<Model>> out;
+    for (const auto& f : files) {
+      if (auto m = loadGltfModel(f.string(), why))
+        out.push_back(std::move(m));
+      else
+        why = f.string() + ": " + why;
+    }
+    if (out.empty() && why.empty()) why = "no models in assets/models";
+    return out;
+  }();
   error = why;
-  return model;
+  return models;
 }
 
 // Each sub-mesh of the renderer becomes a child box of its bounds with its material, and the
@@ -56,11 +73,12 @@ void replaceWithBoxes(Engine& engine, MeshRenderer& r) {
 
 // A yard: ground, sun with shadows, a camera, ten machines in two rows.
 bool buildLevel(Engine& engine, bool boxes, std::string& error) {
-  auto model = machineModel(error);
-  if (!model) return false;
+  const auto& models = machineModels(error);
+  if (models.empty()) return false;
   bench::addYardBasics(engine, {0, 7, -14}, {0, 0, 2}, 4, {0.45f, 0.47f, 0.4f, 1});
   for (int i = 0; i < kMachines; ++i) {
-    GameObject* m = instantiateModel(engine, *model, nullptr, "Machine");
+    const Model& model = *models[static_cast<std::size_t>(i) % models.size()];
+    GameObject* m = instantiateModel(engine, model, nullptr, "Machine");
     m->transform().setPosition({(i % 5 - 2) * 3.5f, 0, (i / 5) * 5.0f});
     m->transform().setEulerAngles({0, 30.0f * i, 0});
   }

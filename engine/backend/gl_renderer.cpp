@@ -515,7 +515,11 @@ bool GlRenderer::Impl::renderShadowMap(const CameraFrame& f, const LightData& li
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_CULL_FACE);
+  // Closed meshes cast from their far sides: no acne on the lit sides, and half the
+  // triangles never reach the rasteriser.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
+  glFrontFace(GL_CW);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
   shadow.use();

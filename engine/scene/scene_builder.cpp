@@ -454,11 +454,12 @@ class Builder final : public RefResolver {
       return nullptr;
     }
     GameObject* object = instantiateModel(engine_, *model, parent, fs::path(name).stem().string());
-    if (rootOf) rootOf->instance = object;
-    applyObjectKeys(*object, j, file, at, scope, true);
-    if (j.contains("nodes"))
-      applyNodes(*object, j["nodes"], file, childPointer(at, "nodes"), scope);
-    if (j.contains("set")) applyOverrides(*object, j["set"], file, childPointer(at, "set"), scope);
+    if (rootOf) {
+      rootOf->instance = object;
+      // A prefab that is a model and names no root is spelled by its model's root node.
+      if (!j.contains("name")) rootOf->rootName = object->name;
+    }
+    applyInstanceKeys(*object, j, file, at, scope);
     return object;
   }
 

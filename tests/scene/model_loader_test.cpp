@@ -9,6 +9,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_files.h"
+#include "link_probe.h"
 #include "nlohmann/json.hpp"
 
 namespace ws {
@@ -114,6 +115,24 @@ TEST_F(ModelLoading, TheSceneRenamesPosesAddsComponentsAndSetsFieldsByPath) {
   EXPECT_FALSE(loadWith(kRig.string(), R"("nodes": { "Rig/Jib": { "tag": "X" } })"));
   EXPECT_NE(error.find("/objects/0/nodes/Rig~1Jib"), std::string::npos) << error;
   EXPECT_NE(error.find("unresolved path 'Rig/Jib'"), std::string::npos) << error;
+}
+
+TEST_F(ModelLoading, APrefabThatIsAModelRefersToItsOwnParts) {
+  fs::create_directories(dir / "prefabs");
+  write("prefabs/rig.json", R"({"model": ")" + kRig.string() + R"(",
+      "nodes": { "Rig/Boom": { "components": [
+          { "type": "LinkProbe", "target": { "ref": "Rig/Lamp" } } ] } } })");
+  const std::string scene = write("two.json", R"({"objects": [
+      { "prefab": "rig", "name": "A" }, { "prefab": "rig", "name": "B", "position": [5, 0, 0] } ]})");
+  ASSERT_TRUE(engine.loadSceneNow(scene, error)) << error;
+  // Inside the prefab "Rig/..." is this instance, spelled by the model's root node.
+  for (const char* name : {"A", "B"}) {
+    auto* probe =
+        engine.findPath(std::string(name) + "/Boom")->getComponent<testing_support::LinkProbe>();
+    ASSERT_TRUE(probe);
+    EXPECT_EQ(probe->target.get(), engine.findPath(std::string(name) + "/Lamp"));
+  }
+  EXPECT_EQ(engine.findPath("B")->transform().localPosition(), Vec3(5, 0, 0));
 }
 
 // Each broken file fails with the scene file, the pointer, the model file and the reason.
