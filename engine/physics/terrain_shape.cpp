@@ -95,6 +95,8 @@ void followTerrain(ColliderRecord& r, btDiscreteDynamicsWorld& world) {
   if (!r.shape || !r.desc.terrain) return;
   const Terrain& t = *r.desc.terrain;
   const HeightField& field = t.field();
+  // A new grid size is a new shape, built at the next sync.
+  if (field.layoutVersion() != r.desc.terrainLayout) return;
   TerrainShape& shape = shapeOf(r);
   if (shape.seen() == field.version()) return;
   const GridRect changed = field.changedSince(shape.seen());

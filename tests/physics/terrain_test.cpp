@@ -91,5 +91,15 @@ TEST_F(TerrainEditTest, ReflectedHeightsAndANewSizeReachTheCollider) {
   EXPECT_NEAR(collider->bounds().max().x, 64, 0.1f);
 }
 
+TEST_F(TerrainEditTest, ANewGridSizeRebuildsTheColliderOverTheNewGrid) {
+  run(0.1f);
+  terrain->heightmapResolution = 65;  // half a metre a sample
+  fill(60, 60, 5, 0.4f);              // before the collider has caught up
+  EXPECT_NEAR(groundAt(31, 31), 1, 1e-3f);
+  run(kStep);
+  EXPECT_NEAR(groundAt(31, 31), 4, 1e-3f);
+  EXPECT_NEAR(groundAt(29, 29), 0, 1e-3f);  // samples new to the grid start at 0
+}
+
 }  // namespace
 }  // namespace ws::test
