@@ -100,7 +100,7 @@ struct GlRenderer::Impl {
   ~Impl();
   GLuint textureFor(const Texture* texture);
   GpuTarget* targetFor(const RenderTexture& texture);
-  const GlTerrain& terrainMesh(const TerrainDraw& draw);
+  GlTerrain& terrainMesh(const TerrainDraw& draw);
   const GlMesh& meshFor(const MeshDraw& draw);
   void execute(CameraFrame& frame);
   bool renderShadowMap(const CameraFrame& frame, const LightData& light, int pictureSize,
@@ -388,7 +388,7 @@ GpuTarget* GlRenderer::Impl::targetFor(const RenderTexture& texture) {
   return slot.get();
 }
 
-const GlTerrain& GlRenderer::Impl::terrainMesh(const TerrainDraw& draw) {
+GlTerrain& GlRenderer::Impl::terrainMesh(const TerrainDraw& draw) {
   GpuTerrain& gpu = terrains[draw.terrain];
   if (gpu.life != draw.terrain->life()) {
     gpu.life = draw.terrain->life();
@@ -537,7 +537,7 @@ bool GlRenderer::Impl::renderShadowMap(const CameraFrame& f, const LightData& li
   }
   for (const TerrainDraw& t : f.terrains) {
     shadow.set("uModel", t.localToWorld);
-    terrainMesh(t).draw();
+    terrainMesh(t).draw(lightViewProj * t.localToWorld);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindTexture(GL_TEXTURE_2D, shadowMap->depthTexture());
@@ -744,7 +744,7 @@ void GlRenderer::Impl::execute(CameraFrame& f) {
     lit.set("uNormalMatrix", glm::transpose(glm::inverse(t.localToWorld)));
     lit.set("uShadows", shadows ? 1 : 0);
     setMaterial(terrainMaterial, v);
-    terrainMesh(t).draw();
+    terrainMesh(t).draw(viewProj * t.localToWorld);
   }
   // Draws come grouped by material and mesh: state is set only where it changes.
   const Material* currentMaterial = nullptr;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "engine/geometry/mesh_data.h"
 #include "engine/geometry/terrain.h"
 #include "engine/geometry/terrain_mesh.h"
 
@@ -120,6 +121,10 @@ void GlTerrain::build(const Terrain& terrain) {
 }
 
 void GlTerrain::write(const Terrain& terrain, const GridRect& rect) {
+  // The chunks' boxes for culling: the field's range only widens, so this stays safe.
+  cell_ = terrain.cellSize();
+  bottom_ = std::min(0.0f, terrain.field().lowest() * terrain.size.y);
+  top_ = std::max(0.0f, terrain.field().highest() * terrain.size.y);
   if (rect.empty()) return;
   lastWritten_ = rect;
   const TerrainSurface surface(terrain);
@@ -173,11 +178,24 @@ std::vector<Vec3> GlTerrain::positionsOnGpu(int x, int z) const {
   return out;
 }
 
-void GlTerrain::draw() const {
-  if (chunks_.empty()) return;
+void GlTerrain::draw(const Mat4& localToClip) {
+  drawCounts_.clear();
+  drawFirsts_.clear();
+  drawBases_.clear();
+  for (std::size_t i = 0; i < chunks_.size(); ++i) {
+    const Chunk& c = chunks_[i];
+    const Vec3 lo(c.x0 * cell_.x, bottom_, c.z0 * cell_.y);
+    const Vec3 hi((c.x0 + c.samplesX - 1) * cell_.x, top_, (c.z0 + c.samplesZ - 1) * cell_.y);
+    if (!inFrustum(localToClip, lo, hi)) continue;
+    drawCounts_.push_back(counts_[i]);
+    drawFirsts_.push_back(firsts_[i]);
+    drawBases_.push_back(bases_[i]);
+  }
+  if (drawCounts_.empty()) return;
   glBindVertexArray(vao_);
-  glMultiDrawElementsBaseVertex(GL_TRIANGLES, counts_.data(), GL_UNSIGNED_SHORT, firsts_.data(),
-                                static_cast<GLsizei>(chunks_.size()), bases_.data());
+  glMultiDrawElementsBaseVertex(GL_TRIANGLES, drawCounts_.data(), GL_UNSIGNED_SHORT,
+                                drawFirsts_.data(), static_cast<GLsizei>(drawCounts_.size()),
+                                drawBases_.data());
 }
 
 void GlTerrain::destroy() {

@@ -12,8 +12,8 @@ namespace ws {
 class Terrain;
 
 // A terrain's surface on the GPU, in square chunks of up to kChunkCells cells a side that
-// share one index buffer, drawn in one call. The first sync and a new grid size upload it
-// whole; after that a sync rewrites just the changed rectangle grown by one sample (its
+// share one index buffer, those in view drawn in one call. The first sync and a new grid size
+// upload it whole; after that a sync rewrites just the changed rectangle grown by one sample (its
 // neighbours' normals), row span by row span.
 class GlTerrain {
  public:
@@ -25,7 +25,9 @@ class GlTerrain {
   GlTerrain& operator=(const GlTerrain&) = delete;
 
   void sync(const Terrain& terrain);
-  void draw() const;
+  // Draws the chunks that may meet the view; `localToClip` takes the terrain's local space
+  // to clip space.
+  void draw(const Mat4& localToClip);
   void destroy();
   // The samples the last sync wrote (whole grid or the grown rectangle), for tests.
   GridRect lastWritten() const { return lastWritten_; }
@@ -46,9 +48,14 @@ class GlTerrain {
   int resolution_ = 0;
   uint64_t seen_ = 0, layout_ = 0;
   std::vector<Chunk> chunks_;
-  std::vector<GLsizei> counts_;         // per chunk, for the one draw call
-  std::vector<const void*> firsts_;     // offsets into the index buffer
-  std::vector<GLint> bases_;            // base vertices
+  std::vector<GLsizei> counts_;      // per chunk, for the one draw call
+  std::vector<const void*> firsts_;  // offsets into the index buffer
+  std::vector<GLint> bases_;         // base vertices
+  std::vector<GLsizei> drawCounts_;  // the chunks in view, this draw
+  std::vector<const void*> drawFirsts_;
+  std::vector<GLint> drawBases_;
+  Vec2 cell_{1, 1};
+  float bottom_ = 0, top_ = 0;          // local heights every chunk lies within
   std::vector<unsigned char> scratch_;  // packed vertices on their way up
   GridRect lastWritten_;
   std::size_t bytes_ = 0;

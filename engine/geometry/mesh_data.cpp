@@ -26,4 +26,17 @@ Bounds Bounds::transformed(const Vec3& localMin, const Vec3& localMax, const Mat
   return {center, extents};
 }
 
+bool inFrustum(const Mat4& viewProjection, const Vec3& lo, const Vec3& hi) {
+  unsigned outsideAll = 0x3f;
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+    const Vec4 c = viewProjection * Vec4(corner, 1);
+    const unsigned outside = (c.x < -c.w) | (c.x > c.w) << 1 | (c.y < -c.w) << 2 |
+                             (c.y > c.w) << 3 | (c.z < -c.w) << 4 | (c.z > c.w) << 5;
+    outsideAll &= outside;
+    if (!outsideAll) return true;
+  }
+  return outsideAll == 0;
+}
+
 }  // namespace ws

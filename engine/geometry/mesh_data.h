@@ -34,4 +34,7 @@ struct Bounds {
   static Bounds transformed(const Vec3& localMin, const Vec3& localMax, const Mat4& localToWorld);
 };
 
+// Coarse: false only when all eight corners of the box lie outside one clip plane.
+bool inFrustum(const Mat4& viewProjection, const Vec3& lo, const Vec3& hi);
+
 }  // namespace ws

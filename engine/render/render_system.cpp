@@ -18,20 +18,6 @@
 namespace ws {
 namespace {
 
-// Coarse: false only when all eight corners lie outside one clip plane.
-bool inFrustum(const Mat4& viewProjection, const Vec3& lo, const Vec3& hi) {
-  unsigned outsideAll = 0x3f;
-  for (int i = 0; i < 8; ++i) {
-    const Vec3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
-    const Vec4 c = viewProjection * Vec4(corner, 1);
-    const unsigned outside = (c.x < -c.w) | (c.x > c.w) << 1 | (c.y < -c.w) << 2 |
-                             (c.y > c.w) << 3 | (c.z < -c.w) << 4 | (c.z > c.w) << 5;
-    outsideAll &= outside;
-    if (!outsideAll) return true;
-  }
-  return outsideAll == 0;
-}
-
 bool layerVisible(int cullingMask, int layer) {
   return layer >= 0 && layer < 32 && (static_cast<unsigned>(cullingMask) >> layer & 1u);
 }
