@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace modelgen {
 namespace {
@@ -279,6 +280,7 @@ Node& Node::child(const std::string& childName, const Vec3& at, const Vec3& eule
   auto node = std::make_unique<Node>(childName);
   node->position = at;
   node->rotation = ws::fromEuler(eulerDegrees);
+  node->parent_ = this;
   children.push_back(std::move(node));
   return *children.back();
 }
@@ -300,6 +302,12 @@ Node* Node::find(const std::string& nodeName) {
   return nullptr;
 }
 
+ws::Mat4 Node::modelMatrix() const {
+  const ws::Mat4 local = glm::translate(ws::Mat4(1), position) * glm::mat4_cast(rotation) *
+                         glm::scale(ws::Mat4(1), scale);
+  return parent_ ? parent_->modelMatrix() * local : local;
+}
+
 int Model::material(const MaterialSpec& spec) {
   for (std::size_t i = 0; i < materials_.size(); ++i)
     if (materials_[i].name == spec.name) return static_cast<int>(i);
@@ -307,21 +315,37 @@ int Model::material(const MaterialSpec& spec) {
   return static_cast<int>(materials_.size()) - 1;
 }
 
-Hydraulic hydraulicCylinder(Node& parent, const std::string& name, const Vec3& from, const Vec3& to,
-                            float radius, int barrelMaterial, int rodMaterial) {
+namespace {
+
+// A node under `parent` whose pivot is `at` and whose +Z looks along `dir`, both given in the
+// model's space.
+Node& childFacing(Node& parent, const std::string& name, const Vec3& at, const Vec3& dir) {
+  const ws::Mat4 toParent = glm::inverse(parent.modelMatrix());
+  const Vec3 local = Vec3(toParent * ws::Vec4(at, 1));
+  const Vec3 localDir = glm::normalize(Vec3(toParent * ws::Vec4(dir, 0)));
+  const Vec3 localUp = Vec3(toParent * ws::Vec4(0, 1, 0, 0));
+  Node& node = parent.child(name, local);
+  const Vec3 up =
+      std::abs(glm::dot(glm::normalize(localUp), localDir)) > 0.99f ? Vec3(0, 0, 1) : localUp;
+  node.rotation = ws::lookRotation(localDir, up);
+  return node;
+}
+
+}  // namespace
+
+Hydraulic hydraulicCylinder(Node& barrelParent, Node& rodParent, const std::string& name,
+                            const Vec3& from, const Vec3& to, float radius, int barrelMaterial,
+                            int rodMaterial) {
   const Vec3 span = to - from;
   const float length = glm::length(span);
   const Vec3 dir = length > 1e-6f ? span / length : Vec3(0, 0, 1);
-  const Vec3 up = std::abs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
-  Node& barrel = parent.child(name + " Barrel", from);
-  barrel.rotation = ws::lookRotation(dir, up);
+  Node& barrel = childFacing(barrelParent, name + " Barrel", from, dir);
   const float barrelLength = length * 0.6f;
   barrel.add(
-      cylinder(radius, barrelLength, 16).rotate({90, 0, 0}).translate({0, 0, barrelLength * 0.5f}),
+      cylinder(radius, barrelLength, 12).rotate({90, 0, 0}).translate({0, 0, barrelLength * 0.5f}),
       barrelMaterial);
   barrel.add(cylinder(radius * 1.3f, radius * 1.2f, 10).rotate({0, 0, 90}), barrelMaterial);
-  Node& rod = parent.child(name + " Rod", to);
-  rod.rotation = ws::lookRotation(-dir, up);
+  Node& rod = childFacing(rodParent, name + " Rod", to, -dir);
   const float rodLength = length * 0.7f;
   rod.add(cylinder(radius * 0.55f, rodLength, 10)
               .rotate({90, 0, 0})
@@ -329,6 +353,14 @@ Hydraulic hydraulicCylinder(Node& parent, const std::string& name, const Vec3& f
           rodMaterial);
   rod.add(cylinder(radius * 1.1f, radius * 1.0f, 10).rotate({0, 0, 90}), rodMaterial);
   return {&barrel, &rod};
+}
+
+Hydraulic hydraulicCylinder(Node& parent, const std::string& name, const Vec3& from, const Vec3& to,
+                            float radius, int barrelMaterial, int rodMaterial) {
+  // Points in the parent's space, carried into the model's.
+  const ws::Mat4 m = parent.modelMatrix();
+  return hydraulicCylinder(parent, parent, name, Vec3(m * ws::Vec4(from, 1)),
+                           Vec3(m * ws::Vec4(to, 1)), radius, barrelMaterial, rodMaterial);
 }
 
 }  // namespace modelgen

@@ -89,6 +89,13 @@ class Node {
   Node& add(Shape shape, int material);
   // The first node of that name in this subtree, or null.
   Node* find(const std::string& nodeName);
+  // The node above, null for the root.
+  Node* parent() const { return parent_; }
+  // From this node's space to the model's (the root's parent space), through every parent.
+  ws::Mat4 modelMatrix() const;
+
+ private:
+  Node* parent_ = nullptr;
 };
 
 class Model {
@@ -119,5 +126,11 @@ struct Hydraulic {
 };
 Hydraulic hydraulicCylinder(Node& parent, const std::string& name, const Vec3& from, const Vec3& to,
                             float radius, int barrelMaterial, int rodMaterial);
+// The same ram between two parts that move apart: the barrel hangs on `barrelParent` and the
+// rod on `rodParent` (a boom's ram: barrel on the body, rod on the boom). `from` and `to` are
+// in the model's space, as the parts stand when built.
+Hydraulic hydraulicCylinder(Node& barrelParent, Node& rodParent, const std::string& name,
+                            const Vec3& from, const Vec3& to, float radius, int barrelMaterial,
+                            int rodMaterial);
 
 }  // namespace modelgen

@@ -1,5 +1,5 @@
 // A compact skid-steer loader: the sample machine of the kit. Moving parts: four wheels, the
-// lift arm with its bucket, and the two lift rams.
+// lift arm with its bucket, and the two lift rams (barrel on the body, rod on the arm).
 #include "registry.h"
 
 namespace modelgen {
@@ -58,8 +58,9 @@ Model buildSkidLoader() {
                dark);
   bucket.add(box({1.7f, 0.03f, 0.12f}).translate({0, -0.3f, 0.62f}), steel);  // cutting edge
 
+  // The rams push the arm up: barrels on the body, rods on the arm (model-space points).
   for (float x : {-0.72f, 0.72f})
-    hydraulicCylinder(root, x < 0 ? "Lift Ram L" : "Lift Ram R", {x, 0.95f, -0.15f},
+    hydraulicCylinder(body, arm, x < 0 ? "Lift Ram L" : "Lift Ram R", {x, 0.95f, -0.15f},
                       {x, 1.6f, 0.2f}, 0.06f, dark, chrome);
   return m;
 }
