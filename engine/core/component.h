@@ -47,6 +47,8 @@ class Component : public Object {
   virtual void OnTriggerExit(Collider&) {}
   virtual void OnCollisionEnter(const Collision&) {}
   virtual void OnCollisionExit(const Collision&) {}
+  // A joint on this object broke under a force (or torque) above its limit.
+  virtual void OnJointBreak(float /*breakForce*/) {}
   virtual void OnWillRenderObject() {}
 
   // Routines by the name they are reflected under, and by value.

@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/configurable_joint.h"
 #include "engine/physics/hinge_joint.h"
+#include "engine/physics/limit_drive_constraint.h"
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
@@ -19,8 +20,15 @@ WS_REFLECT(Joint, t) {
       .field("anchor", &Joint::anchor)
       .field("axis", &Joint::axis)
       .field("connectedAnchor", &Joint::connectedAnchor)
-      .field("autoConfigureConnectedAnchor", &Joint::autoConfigureConnectedAnchor);
+      .field("autoConfigureConnectedAnchor", &Joint::autoConfigureConnectedAnchor)
+      .field("breakForce", &Joint::breakForce)
+      .field("breakTorque", &Joint::breakTorque)
+      .readOnly("currentForce", &Joint::currentForce)
+      .readOnly("currentTorque", &Joint::currentTorque);
 }
+
+Vec3 Joint::currentForce() const { return record_ ? record_->force : Vec3(0); }
+Vec3 Joint::currentTorque() const { return record_ ? record_->torque : Vec3(0); }
 
 Joint::~Joint() {
   if (!record_) return;
@@ -34,11 +42,49 @@ void Joint::OnDisable() {
 }
 
 void dropJoint(JointRecord& r, btDiscreteDynamicsWorld& world) {
-  if (!r.constraint) return;
-  world.removeConstraint(r.constraint);
-  delete r.constraint;
-  r.constraint = nullptr;
+  for (btTypedConstraint** c : {&r.constraint, &r.extra}) {
+    if (!*c) continue;
+    world.removeConstraint(*c);
+    delete *c;
+    *c = nullptr;
+  }
+  delete[] r.feedback;
+  r.feedback = nullptr;
   r.a = r.b = nullptr;
+  r.force = r.torque = Vec3(0);
+}
+
+bool jointBreaks(JointRecord& r) {
+  if (!r.constraint || !r.feedback) return false;
+  btVector3 force(0, 0, 0), torque(0, 0, 0);
+  for (int i = 0; i < (r.extra ? 2 : 1); ++i) {
+    force += r.feedback[i].m_appliedForceBodyA;
+    torque += r.feedback[i].m_appliedTorqueBodyA;
+  }
+  // The torque about the anchor rather than about the centre of mass.
+  const Joint& j = *r.joint;
+  const btVector3 arm =
+      toBt(j.transform().transformPoint(j.anchor)) - r.a->getCenterOfMassPosition();
+  torque -= arm.cross(force);
+  r.force = fromBt(force);
+  r.torque = fromBt(torque);
+  return force.length() > j.breakForce || torque.length() > j.breakTorque;
+}
+
+void shiftJointFrames(JointRecord& r, const btRigidBody* body, const Vec3& shift) {
+  if (!r.constraint) return;
+  const btVector3 d = toBt(shift);
+  auto moved = [&](btTransform f, const btRigidBody* owner) {
+    if (owner == body) f.setOrigin(f.getOrigin() - d);
+    return f;
+  };
+  if (auto* h = dynamic_cast<btHingeConstraint*>(r.constraint)) {
+    h->setFrames(moved(h->getAFrame(), r.a), moved(h->getBFrame(), r.b));
+  } else if (auto* c = dynamic_cast<btGeneric6DofSpring2Constraint*>(r.constraint)) {
+    c->setFrames(moved(c->getFrameOffsetA(), r.a), moved(c->getFrameOffsetB(), r.b));
+  }
+  if (auto* e = static_cast<LimitDriveConstraint*>(r.extra))
+    e->setFrames(moved(e->frameA(), r.a), moved(e->frameB(), r.b));
 }
 
 namespace {
@@ -73,21 +119,13 @@ Frames framesFor(const Joint& j, const btRigidBody& a, const btRigidBody& b, con
   return f;
 }
 
-float motionLow(ConfigurableJointMotion m, float limit) {
-  return m == ConfigurableJointMotion::Free      ? 1.0f
-         : m == ConfigurableJointMotion::Limited ? -limit
-                                                 : 0.0f;
-}
-float motionHigh(ConfigurableJointMotion m, float limit) {
-  return m == ConfigurableJointMotion::Free      ? -1.0f
-         : m == ConfigurableJointMotion::Limited ? limit
-                                                 : 0.0f;
-}
-float angularLow(ConfigurableJointMotion m) {
-  return m == ConfigurableJointMotion::Free ? 1.0f : 0.0f;
-}
-float angularHigh(ConfigurableJointMotion m) {
-  return m == ConfigurableJointMotion::Free ? -1.0f : 0.0f;
+// Bullet's six-axis joint reads a low above its high as a free axis.
+constexpr float kFree[2] = {1.0f, -1.0f};
+
+int limitedAxes(const ConfigurableJoint& j) {
+  return int(j.xMotion == ConfigurableJointMotion::Limited) +
+         int(j.yMotion == ConfigurableJointMotion::Limited) +
+         int(j.zMotion == ConfigurableJointMotion::Limited);
 }
 
 void applyHinge(HingeJoint& h, btHingeConstraint& c, float dt) {
@@ -109,21 +147,62 @@ void applyHinge(HingeJoint& h, btHingeConstraint& c, float dt) {
   }
 }
 
-void applyConfigurable(ConfigurableJoint& j, btGeneric6DofSpring2Constraint& c) {
+LimitDriveConstraint::Drive driveOf(const JointDrive& d, float target, float velocity) {
+  return {d.positionSpring, d.positionDamper, d.maximumForce, target, velocity};
+}
+
+void applyConfigurable(ConfigurableJoint& j, btGeneric6DofSpring2Constraint& c,
+                       LimitDriveConstraint& extra) {
   const float limit = std::max(j.linearLimit.limit, 0.0f);
   const ConfigurableJointMotion lin[kLinearAxes] = {j.xMotion, j.yMotion, j.zMotion};
   const ConfigurableJointMotion ang[kLinearAxes] = {j.angularXMotion, j.angularYMotion,
                                                     j.angularZMotion};
+  // Two or three limited axes share one distance limit, which the extra constraint keeps.
+  const bool shared = limitedAxes(j) >= 2;
   for (int i = 0; i < kLinearAxes; ++i) {
-    c.setLimit(i, motionLow(lin[i], limit), motionHigh(lin[i], limit));
+    if (lin[i] == ConfigurableJointMotion::Locked)
+      c.setLimit(i, 0, 0);
+    else if (lin[i] == ConfigurableJointMotion::Limited && !shared)
+      c.setLimit(i, -limit, limit);
+    else
+      c.setLimit(i, kFree[0], kFree[1]);
     c.setBounce(i, std::clamp(j.linearLimit.bounciness, 0.0f, 1.0f));
-    c.setLimit(i + 3, angularLow(ang[i]), angularHigh(ang[i]));
   }
+  // The middle angle of Bullet's XYZ order must stay inside a quarter turn.
+  const float swingY = std::clamp(j.angularYLimit.limit, 0.0f, 89.0f) * kDegToRad;
+  const float swingZ = std::clamp(j.angularZLimit.limit, 0.0f, 179.0f) * kDegToRad;
+  const float limits[kLinearAxes][2] = {
+      {j.lowAngularXLimit.limit * kDegToRad, j.highAngularXLimit.limit * kDegToRad},
+      {-swingY, swingY},
+      {-swingZ, swingZ}};
+  for (int i = 0; i < kLinearAxes; ++i) {
+    if (ang[i] == ConfigurableJointMotion::Locked)
+      c.setLimit(i + 3, 0, 0);
+    else if (ang[i] == ConfigurableJointMotion::Limited)
+      c.setLimit(i + 3, std::min(limits[i][0], limits[i][1]), std::max(limits[i][0], limits[i][1]));
+    else
+      c.setLimit(i + 3, kFree[0], kFree[1]);
+  }
+  extra.setLimit(lin[0] == ConfigurableJointMotion::Limited,
+                 lin[1] == ConfigurableJointMotion::Limited,
+                 lin[2] == ConfigurableJointMotion::Limited, limit);
+  const JointDrive* linear[kLinearAxes] = {&j.xDrive, &j.yDrive, &j.zDrive};
+  for (int i = 0; i < kLinearAxes; ++i)
+    extra.setLinearDrive(i, lin[i] == ConfigurableJointMotion::Locked
+                                ? LimitDriveConstraint::Drive{}
+                                : driveOf(*linear[i], j.targetPosition[i], j.targetVelocity[i]));
+  const JointDrive* angular[kLinearAxes] = {&j.angularXDrive, &j.angularYZDrive, &j.angularYZDrive};
+  for (int i = 0; i < kLinearAxes; ++i)
+    extra.setAngularDrive(i, ang[i] == ConfigurableJointMotion::Locked
+                                 ? LimitDriveConstraint::Drive{}
+                                 : driveOf(*angular[i], 0, j.targetAngularVelocity[i] * kDegToRad));
+  extra.setTargetRotation(toBt(glm::normalize(j.targetRotation)));
 }
 
 }  // namespace
 
 void syncJoint(JointRecord& r, btDiscreteDynamicsWorld& world, float dt) {
+  if (r.broken) return;
   Joint& j = *r.joint;
   RigidBody* self = j.getComponent<RigidBody>();
   RigidBody* other = j.connectedBody.get();
@@ -159,15 +238,23 @@ void syncJoint(JointRecord& r, btDiscreteDynamicsWorld& world, float dt) {
   const bool reframe = j.anchor != r.anchorApplied || j.connectedAnchor != r.connectedApplied;
   if (!r.constraint) {
     const Frames f = framesFor(j, *a, *b, other, local);
-    if (hinge)
+    if (hinge) {
       r.constraint = new btHingeConstraint(*a, *b, f.a, f.b, false);
-    else if (config)
+    } else if (config) {
       r.constraint = new btGeneric6DofSpring2Constraint(*a, *b, f.a, f.b, RO_XYZ);
-    else
+      r.extra = new LimitDriveConstraint(*a, *b, f.a, f.b);
+    } else {
       return;
+    }
     r.a = a;
     r.b = b;
+    r.feedback = new btJointFeedback[2];
+    r.constraint->setJointFeedback(&r.feedback[0]);
     world.addConstraint(r.constraint, true);
+    if (r.extra) {
+      r.extra->setJointFeedback(&r.feedback[1]);
+      world.addConstraint(r.extra, true);
+    }
   } else if (reframe) {
     // Only the anchors move; each end keeps the orientation it was made with.
     const Frames f = framesFor(j, *a, *b, other, local);
@@ -183,6 +270,7 @@ void syncJoint(JointRecord& r, btDiscreteDynamicsWorld& world, float dt) {
       fa.setOrigin(f.a.getOrigin());
       fb.setOrigin(f.b.getOrigin());
       c->setFrames(fa, fb);
+      static_cast<LimitDriveConstraint*>(r.extra)->setFrames(fa, fb);
     }
     a->activate(true);
     if (other) b->activate(true);
@@ -196,11 +284,20 @@ void syncJoint(JointRecord& r, btDiscreteDynamicsWorld& world, float dt) {
     settings = {float(hinge->useLimits),     hinge->limits.min,           hinge->limits.max,
                 float(hinge->useMotor),      hinge->motor.targetVelocity, hinge->motor.force,
                 float(hinge->motor.freeSpin)};
-  if (config)
-    settings = {float(config->xMotion),        float(config->yMotion),
-                float(config->zMotion),        float(config->angularXMotion),
-                float(config->angularYMotion), float(config->angularZMotion),
-                config->linearLimit.limit,     config->linearLimit.bounciness};
+  if (config) {
+    const ConfigurableJoint& c = *config;
+    settings = {float(c.xMotion),          float(c.yMotion),         float(c.zMotion),
+                float(c.angularXMotion),   float(c.angularYMotion),  float(c.angularZMotion),
+                c.linearLimit.limit,       c.linearLimit.bounciness, c.lowAngularXLimit.limit,
+                c.highAngularXLimit.limit, c.angularYLimit.limit,    c.angularZLimit.limit};
+    for (const JointDrive* d :
+         {&c.xDrive, &c.yDrive, &c.zDrive, &c.angularXDrive, &c.angularYZDrive})
+      settings.insert(settings.end(), {d->positionSpring, d->positionDamper, d->maximumForce});
+    for (const Vec3& v : {c.targetPosition, c.targetVelocity, c.targetAngularVelocity})
+      settings.insert(settings.end(), {v.x, v.y, v.z});
+    settings.insert(settings.end(), {c.targetRotation.x, c.targetRotation.y, c.targetRotation.z,
+                                     c.targetRotation.w});
+  }
   if (settings != r.settingsApplied) {
     r.settingsApplied = settings;
     a->activate(true);
@@ -208,7 +305,8 @@ void syncJoint(JointRecord& r, btDiscreteDynamicsWorld& world, float dt) {
   }
   if (hinge) applyHinge(*hinge, *static_cast<btHingeConstraint*>(r.constraint), dt);
   if (config)
-    applyConfigurable(*config, *static_cast<btGeneric6DofSpring2Constraint*>(r.constraint));
+    applyConfigurable(*config, *static_cast<btGeneric6DofSpring2Constraint*>(r.constraint),
+                      *static_cast<LimitDriveConstraint*>(r.extra));
 }
 
 // ---- hinge readings -----------------------------------------------------------------------

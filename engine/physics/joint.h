@@ -10,7 +10,9 @@ struct JointRecord;
 // Ties the body on this object to connectedBody, or to the world when there is none.
 // anchor is local to this object; connectedAnchor is local to the connected body's object
 // (a world point without one). With autoConfigureConnectedAnchor the connected anchor is
-// taken from where the anchor is when the joint is made.
+// taken from where the anchor is when the joint is made. A joint whose force (newtons) or
+// torque about its anchor (newton metres) passes breakForce or breakTorque breaks: its
+// object hears OnJointBreak and the joint is destroyed.
 class Joint : public Component {
   WS_TYPE(Joint, Component)
   Ref<RigidBody> connectedBody;
@@ -18,6 +20,14 @@ class Joint : public Component {
   Vec3 axis{1, 0, 0};
   Vec3 connectedAnchor{0, 0, 0};
   bool autoConfigureConnectedAnchor = true;
+  float breakForce = kUnbreakable;
+  float breakTorque = kUnbreakable;
+
+  static constexpr float kUnbreakable = 3.402823e38f;
+
+  // What the joint gave this object's body in the last step.
+  Vec3 currentForce() const;
+  Vec3 currentTorque() const;
 
   ~Joint() override;
   void OnEnable() override;

@@ -100,6 +100,63 @@ bool castRay(Engine& engine, const Vec3& origin, const Vec3& direction, float ma
   return true;
 }
 
+namespace {
+
+struct BallCollector : btCollisionWorld::ClosestConvexResultCallback {
+  BallCollector(const btVector3& from, const btVector3& to, const btVector3& up, float minFacing,
+                int mask, const btCollisionObject* skip)
+      : ClosestConvexResultCallback(from, to),
+        up(up),
+        minFacing(minFacing),
+        mask(mask),
+        skip(skip) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return o != skip && o->getUserPointer() != nullptr;
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+    const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    Collider* c = colliderOf(r.m_hitCollisionObject, index);
+    if (!c || !passes(*c, mask, false)) return m_closestHitFraction;
+    const btVector3 normal =
+        normalInWorld ? r.m_hitNormalLocal
+                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    if (normal.dot(up) < minFacing) return m_closestHitFraction;
+    collider = c;
+    r.m_hitNormalLocal = normal;
+    return ClosestConvexResultCallback::addSingleResult(r, true);
+  }
+
+  btVector3 up;
+  float minFacing;
+  int mask;
+  const btCollisionObject* skip;
+  Collider* collider = nullptr;
+};
+
+}  // namespace
+
+bool castBall(Engine& engine, float radius, const Vec3& from, const Vec3& to, const Vec3& up,
+              float minFacing, int layerMask, const RigidBody* ignore, RaycastHit& hit) {
+  const btCollisionObject* skip = ignore && ignore->record() ? ignore->record()->rigid : nullptr;
+  btSphereShape ball(std::max(radius, 1e-3f));
+  BallCollector cb(toBt(from), toBt(to), toBt(up), minFacing, layerMask, skip);
+  const btQuaternion none = btQuaternion::getIdentity();
+  nativeWorld(engine)->convexSweepTest(&ball, btTransform(none, toBt(from)),
+                                       btTransform(none, toBt(to)), cb);
+  if (!cb.hasHit() || !cb.collider) return false;
+  hit = RaycastHit{};
+  hit.distance = cb.m_closestHitFraction * glm::length(to - from);
+  hit.point = fromBt(cb.m_hitPointWorld);
+  hit.normal = glm::normalize(fromBt(cb.m_hitNormalWorld));
+  hit.collider = cb.collider;
+  hit.rigidbody = cb.collider->attachedRigidbody();
+  hit.gameObject = &cb.collider->gameObject();
+  return true;
+}
+
 bool Physics::raycast(Engine& engine, const Vec3& origin, const Vec3& direction, float maxDistance,
                       int layerMask, RaycastHit& hit, bool hitTriggers) {
   return castRay(engine, origin, direction, maxDistance, layerMask, hitTriggers, nullptr, hit);

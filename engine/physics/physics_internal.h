@@ -16,6 +16,7 @@ class btCompoundShape;
 class btRigidBody;
 class btTypedConstraint;
 class btDiscreteDynamicsWorld;
+struct btJointFeedback;
 
 namespace ws {
 
@@ -77,6 +78,10 @@ struct BodyRecord {
 struct JointRecord {
   Joint* joint = nullptr;
   btTypedConstraint* constraint = nullptr;
+  btTypedConstraint* extra = nullptr;    // a configurable joint's distance limit and drives
+  btJointFeedback* feedback = nullptr;   // one per constraint above
+  Vec3 force{0, 0, 0}, torque{0, 0, 0};  // on this object's body, last step
+  bool broken = false;
   btRigidBody* a = nullptr;
   btRigidBody* b = nullptr;
   Vec3 anchorApplied{0, 0, 0};
@@ -103,9 +108,19 @@ btTransform shapeTransform(const ColliderRecord& record);
 // current; drops it when a body it uses is gone.
 void syncJoint(JointRecord& record, btDiscreteDynamicsWorld& world, float dt);
 void dropJoint(JointRecord& record, btDiscreteDynamicsWorld& world);
+// Reads what the joint's constraints did in the last step; true when that breaks it.
+bool jointBreaks(JointRecord& record);
+// Keeps the joint's anchors on the body where they were when its centre of mass moves by
+// `shift` (local to its object).
+void shiftJointFrames(JointRecord& record, const btRigidBody* body, const Vec3& shift);
 // The nearest hit along a ray, skipping one body (a wheel's own) when given.
 bool castRay(Engine& engine, const Vec3& origin, const Vec3& direction, float maxDistance,
              int layerMask, bool hitTriggers, const RigidBody* ignore, RaycastHit& hit);
+// The nearest hit of a ball of `radius` swept from `from` to `to`, skipping one body and
+// anything whose surface faces less than `minFacing` towards `up` (walls beside a wheel).
+// distance is how far the ball's centre went.
+bool castBall(Engine& engine, float radius, const Vec3& from, const Vec3& to, const Vec3& up,
+              float minFacing, int layerMask, const RigidBody* ignore, RaycastHit& hit);
 // True when `mask` lets the collider through (layers and triggers).
 bool passes(const Collider& collider, int layerMask, bool hitTriggers);
 

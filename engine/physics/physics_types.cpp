@@ -1,5 +1,8 @@
 #include "engine/physics/physics_types.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -29,6 +32,12 @@ WS_STRUCT(SoftJointLimit, s) {
       .field("contactDistance", &SoftJointLimit::contactDistance);
 }
 
+WS_STRUCT(JointDrive, s) {
+  s.field("positionSpring", &JointDrive::positionSpring)
+      .field("positionDamper", &JointDrive::positionDamper)
+      .field("maximumForce", &JointDrive::maximumForce);
+}
+
 WS_STRUCT(JointSpring, s) {
   s.field("spring", &JointSpring::spring)
       .field("damper", &JointSpring::damper)
@@ -41,6 +50,15 @@ WS_STRUCT(WheelFrictionCurve, s) {
       .field("asymptoteSlip", &WheelFrictionCurve::asymptoteSlip)
       .field("asymptoteValue", &WheelFrictionCurve::asymptoteValue)
       .field("stiffness", &WheelFrictionCurve::stiffness);
+}
+
+float WheelFrictionCurve::evaluate(float slip) const {
+  const float s = std::abs(slip);
+  const float k = std::max(stiffness, 0.0f);
+  if (s <= extremumSlip) return k * extremumValue;
+  if (s >= asymptoteSlip || asymptoteSlip <= extremumSlip) return k * asymptoteValue;
+  const float t = (s - extremumSlip) / (asymptoteSlip - extremumSlip);
+  return k * (extremumValue + (asymptoteValue - extremumValue) * t);
 }
 
 }  // namespace ws

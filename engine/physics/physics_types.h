@@ -62,12 +62,23 @@ struct JointMotor {
 };
 WS_STRUCT_DECL(JointMotor)
 
+// A linear limit in scene units, or an angular one in degrees.
 struct SoftJointLimit {
   float limit = 0;
   float bounciness = 0;
   float contactDistance = 0;
 };
 WS_STRUCT_DECL(SoftJointLimit)
+
+// Pulls a joint axis towards its target position (spring, per unit or per radian) and its
+// target velocity (damper), with at most maximumForce (a torque on angular axes).
+struct JointDrive {
+  float positionSpring = 0;
+  float positionDamper = 0;
+  float maximumForce = 3.402823e38f;
+  bool active() const { return positionSpring > 0 || positionDamper > 0; }
+};
+WS_STRUCT_DECL(JointDrive)
 
 // targetPosition is the rest point along the suspension: 0 fully out, 1 fully in.
 struct JointSpring {
@@ -77,15 +88,18 @@ struct JointSpring {
 };
 WS_STRUCT_DECL(JointSpring)
 
-// Tyre grip. The wheels hold the ground by static friction up to extremumValue x stiffness
-// times the wheel's load (1 is the road's nominal grip); the slip points are kept for
-// scenes that set them but do not shape the force.
+// Tyre grip as a share of the wheel's load, by slip: up to extremumSlip the tyre grips
+// with extremumValue (its give is solved as static grip), past it the grip falls to
+// asymptoteValue at asymptoteSlip and stays there. stiffness scales the whole curve (ice is
+// low). Forward slip is the slip ratio, sideways slip the tangent of the slip angle.
 struct WheelFrictionCurve {
   float extremumSlip = 0.4f;
   float extremumValue = 1.0f;
   float asymptoteSlip = 0.8f;
   float asymptoteValue = 0.5f;
   float stiffness = 1.0f;
+  // The grip at a slip of this size (sign ignored).
+  float evaluate(float slip) const;
 };
 WS_STRUCT_DECL(WheelFrictionCurve)
 

@@ -455,7 +455,28 @@ void PhysicsWorld::fixedStep(float dt) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   writeBack();
+  breakJoints();
   deliverEvents();
+}
+
+void PhysicsWorld::breakJoints() {
+  std::vector<JointRecord*> broken;
+  for (auto& [id, j] : impl_->joints)
+    if (jointBreaks(*j)) broken.push_back(j);
+  for (JointRecord* j : broken) {
+    Joint& joint = *j->joint;
+    const float force = glm::length(j->force);
+    j->a->activate(true);
+    j->b->activate(true);
+    dropJoint(*j, impl_->world);
+    j->broken = true;
+    std::vector<Ref<Component>> hearers;
+    for (const auto& comp : joint.gameObject().components())
+      if (!comp->destroyed()) hearers.emplace_back(comp.get());
+    engine_.destroy(&joint);
+    for (Ref<Component>& c : hearers)
+      if (Component* comp = c.get()) comp->OnJointBreak(force);
+  }
 }
 
 void PhysicsWorld::syncBodies(float dt) {
@@ -671,8 +692,8 @@ void PhysicsWorld::rebuildShapes() {
       // as a move and gets a velocity out of nothing.
       rb.setInterpolationWorldTransform(rb.getWorldTransform());
       rb.getMotionState()->setWorldTransform(rb.getWorldTransform());
-      for (auto& [jid, j] : impl_->joints)
-        if (j->a == &rb || j->b == &rb) dropJoint(*j, impl_->world);
+      // Joints keep holding the same points of the object.
+      for (auto& [jid, j] : impl_->joints) shiftJointFrames(*j, &rb, r->com - oldCom);
     }
     r->massApplied = -1;
     if (r->inWorld) {

@@ -60,6 +60,7 @@ class PhysicsWorld : public System {
   void syncColliders();
   void rebuildShapes();
   void writeBack();
+  void breakJoints();
   void deliverEvents();
   void deliver(const Pair& pair, int call) const;
   void deliverExit(Collider* first, Collider* second, bool trigger, const Collider* leaving) const;

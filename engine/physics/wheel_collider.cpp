@@ -70,6 +70,8 @@ void WheelCollider::GetWorldPose(Vec3& position, Quat& rotation) const {
                             angleAxis(spinDegrees_, Vec3(1, 0, 0)));
 }
 
+float WheelCollider::rpm() const { return omega_ * 60.0f / (2 * 3.14159265f); }
+
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {
   if (!grounded_) return false;
   hit = hit_;
@@ -78,17 +80,35 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
 
 namespace {
 
+constexpr float kPi = 3.14159265f;
+
 // One wheel's contact while the body's wheels are solved together.
 struct Contact {
   WheelCollider* wheel = nullptr;
   btVector3 point, up, fwd, side, arm;
-  float load = 0;   // suspension impulse this step
-  float drive = 0;  // drive impulse given
-  float driveWanted = 0;
-  float brakeLimit = 0, lateralLimit = 0;
-  float kLong = 1, kLat = 1;  // inverse effective masses along the tyre's axes
+  float load = 0;  // suspension impulse this step
+  float radius = 1, inertia = 1;
+  float spin = 0;  // the wheel's spin under its own torques alone, rad/s
+  float hold = 0;  // how much spin brake and rolling resistance can take off
+  float longLimit = 0, lateralLimit = 0;
+  float kLong = 1, kLat = 1;  // inverse effective masses of the body along the tyre's axes
   float longImpulse = 0, latImpulse = 0;
   btRigidBody* ground = nullptr;
+
+  // The spin after the ground's impulse `p` on the tyre (forward positive) and the brake.
+  float spinAfter(float p) const {
+    const float x = spin - p * radius / inertia;
+    return std::abs(x) <= hold ? 0.0f : x - hold * sign(x);
+  }
+  // The tyre impulse that makes the patch roll without slipping when the patch moves at
+  // `along`: the brake locks the wheel, or the wheel turns with the ground.
+  float rolling(float along) const {
+    const float locked = longImpulse - along / kLong;
+    const float x = spin - locked * radius / inertia;
+    if (std::abs(x) <= hold) return locked;
+    const float free = spin - hold * sign(x);
+    return (radius * free - along + kLong * longImpulse) / (kLong + radius * radius / inertia);
+  }
 };
 
 float inverseMassAlong(const btRigidBody& rb, const btVector3& arm, const btVector3& dir) {
@@ -96,10 +116,27 @@ float inverseMassAlong(const btRigidBody& rb, const btVector3& arm, const btVect
   return rb.getInvMass() + dir.dot(ang.cross(arm));
 }
 
-float grip(const WheelFrictionCurve& c) { return std::max(c.stiffness * c.extremumValue, 0.0f); }
-
+// Slip below this speed is measured against it, so that a standing wheel has none.
+constexpr float kSlipSpeed = 1.0f;
 constexpr int kIterations = 30;
-constexpr float kBumpStop = 10.0f;  // a bottomed-out suspension is this much stiffer
+constexpr float kBumpStop = 10.0f;    // a bottomed-out suspension is this much stiffer
+constexpr float kWallFacing = 0.34f;  // the ball ignores surfaces steeper than 70 degrees
+
+// Ground under a wheel: a ray straight down finds flat ground exactly; the swept ball
+// bridges what the ray would fall into.
+bool groundUnder(Engine& engine, const Vec3& mount, const Vec3& up, float travel, float radius,
+                 int mask, const RigidBody& body, RaycastHit& hit) {
+  const bool ray = castRay(engine, mount, -up, travel + radius, mask, false, &body, hit);
+  RaycastHit ball;
+  if (!castBall(engine, radius, mount + up * radius, mount - up * travel, up, kWallFacing, mask,
+                &body, ball))
+    return ray;
+  // The ball's centre starts one radius above the mount, so how far it went is a ray's
+  // distance from the mount to the bottom of the wheel.
+  if (ray && ball.distance >= hit.distance - 1e-3f) return true;
+  hit = ball;
+  return true;
+}
 
 }  // namespace
 
@@ -159,19 +196,18 @@ void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt
       const Vec3 mount = t.transformPoint(wheel->center);
       const float travel = std::max(wheel->suspensionDistance, 0.0f);
       const float radius = std::max(wheel->radius, 1e-3f);
-      RaycastHit hit;
-      const bool grounded = castRay(engine, mount, -up, travel + radius, mask, false, &body, hit);
-      wheel->grounded_ = grounded;
       const float inertia = std::max(0.5f * wheel->mass * radius * radius, 1e-3f);
+      // The wheel's own torques: the motor drives it, brake and rolling resistance hold it.
+      const float spin = wheel->omega_ + wheel->motorTorque / inertia * dt;
+      const float hold =
+          (std::abs(wheel->brakeTorque) + std::max(wheel->wheelDampingRate, 0.0f)) / inertia * dt;
+      RaycastHit hit;
+      const bool grounded = groundUnder(engine, mount, up, travel, radius, mask, body, hit);
+      wheel->grounded_ = grounded;
       if (!grounded) {
-        // In the air the wheel spins up under its motor and slows under its brake.
         wheel->suspensionLength_ = travel;
-        float omega = wheel->rpm_ * 2 * 3.14159265f / 60.0f;
-        omega += wheel->motorTorque / inertia * dt;
-        const float slow = (std::abs(wheel->brakeTorque) + wheel->wheelDampingRate) / inertia * dt;
-        omega = std::abs(omega) <= slow ? 0.0f : omega - slow * sign(omega);
-        wheel->rpm_ = omega * 60.0f / (2 * 3.14159265f);
-        wheel->spinDegrees_ = wrapAngle360(wheel->spinDegrees_ + omega * dt * kRadToDeg);
+        wheel->omega_ = std::abs(spin) <= hold ? 0.0f : spin - hold * sign(spin);
+        wheel->spinDegrees_ = wrapAngle360(wheel->spinDegrees_ + wheel->omega_ * dt * kRadToDeg);
         wheel->hit_ = WheelHit{};
         wheel->lastCompression_ = 0;
         continue;
@@ -183,6 +219,10 @@ void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt
 
       Contact c;
       c.wheel = wheel;
+      c.radius = radius;
+      c.inertia = inertia;
+      c.spin = spin;
+      c.hold = hold;
       c.point = toBt(hit.point);
       c.arm = c.point - com;
       c.up = toBt(hit.normal);  // the ground pushes back along its normal
@@ -197,7 +237,8 @@ void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt
 
       // Spring about its rest point, damper on the rate of compression; it only pushes.
       const JointSpring& s = wheel->suspensionSpring;
-      const float rate = -(rb.getVelocityInLocalPoint(c.arm) - groundVelocity).dot(c.up);
+      const btVector3 patch = rb.getVelocityInLocalPoint(c.arm) - groundVelocity;
+      const float rate = -patch.dot(c.up);
       float force = s.spring * (compression - std::clamp(s.targetPosition, 0.0f, 1.0f) * travel) +
                     s.damper * rate;
       force += s.spring * kBumpStop * overshoot;
@@ -213,11 +254,21 @@ void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt
       c.side = toBt(glm::normalize(glm::cross(normal, fwd)));
       c.kLong = std::max(inverseMassAlong(rb, c.arm, c.fwd), 1e-9f);
       c.kLat = std::max(inverseMassAlong(rb, c.arm, c.side), 1e-9f);
-      const float longGrip = grip(wheel->forwardFriction) * c.load;
-      c.lateralLimit = grip(wheel->sidewaysFriction) * c.load;
-      c.brakeLimit = std::min(std::abs(wheel->brakeTorque) / radius * dt, longGrip);
-      c.driveWanted = wheel->motorTorque / radius * dt;
-      c.drive = std::clamp(c.driveWanted, -longGrip, longGrip);
+
+      // Slip as the step begins picks the grip from both curves: inside both extremum slips
+      // the tyre holds with its peak grip; beyond, the combined slip slides it down the
+      // curves towards their asymptotes.
+      const float along = patch.dot(c.fwd), across = patch.dot(c.side);
+      const float scale = std::max(std::abs(along), kSlipSpeed);
+      const float slipRatio = (wheel->omega_ * radius - along) / scale;
+      const float slipAngle = across / scale;
+      const WheelFrictionCurve& fc = wheel->forwardFriction;
+      const WheelFrictionCurve& sc = wheel->sidewaysFriction;
+      const float combined = std::hypot(slipRatio / std::max(fc.extremumSlip, 1e-3f),
+                                        slipAngle / std::max(sc.extremumSlip, 1e-3f));
+      const float beyond = std::max(combined, 1.0f);
+      c.longLimit = fc.evaluate(beyond * fc.extremumSlip) * c.load;
+      c.lateralLimit = sc.evaluate(beyond * sc.extremumSlip) * c.load;
 
       WheelHit& h = wheel->hit_;
       h = WheelHit{};
@@ -232,18 +283,14 @@ void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt
     }
 
     if (awake) {
-      for (Contact& c : contacts) {
-        push(c.up * c.load, c.arm);
-        push(c.fwd * c.drive, c.arm);
-      }
-      // Static friction as accumulated impulses: brakes hold the wheel's rolling line, the
-      // tyre holds the side line, each up to its limit. Solving against the end-of-step
-      // motion lets a braked vehicle stand on a slope without creeping.
+      for (Contact& c : contacts) push(c.up * c.load, c.arm);
+      // Friction as accumulated impulses against the end-of-step motion: along the tyre the
+      // patch rolls with the wheel (which the brake may hold still), across it the tyre holds
+      // the side line, each up to its grip.
       for (int it = 0; it < kIterations; ++it)
         for (Contact& c : contacts) {
-          const btVector3 rel = pointVelocity(c.arm);
-          const float wantLong = -rel.dot(c.fwd) / c.kLong;
-          const float nextLong = std::clamp(c.longImpulse + wantLong, -c.brakeLimit, c.brakeLimit);
+          const float want = c.rolling(pointVelocity(c.arm).dot(c.fwd));
+          const float nextLong = std::clamp(want, -c.longLimit, c.longLimit);
           push(c.fwd * (nextLong - c.longImpulse), c.arm);
           c.longImpulse = nextLong;
           const float wantLat = -pointVelocity(c.arm).dot(c.side) / c.kLat;
@@ -252,8 +299,7 @@ void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt
           c.latImpulse = nextLat;
         }
       for (Contact& c : contacts) {
-        const btVector3 impulse =
-            c.up * c.load + c.fwd * (c.drive + c.longImpulse) + c.side * c.latImpulse;
+        const btVector3 impulse = c.up * c.load + c.fwd * c.longImpulse + c.side * c.latImpulse;
         rb.applyImpulse(impulse, c.arm);
         if (c.ground) {
           c.ground->activate(true);
@@ -262,17 +308,16 @@ void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt
       }
     }
 
-    // The tyre rolls with the ground; whatever the grip could not hold is slip.
     for (Contact& c : contacts) {
       WheelCollider& wheel = *c.wheel;
       const btVector3 rel = awake ? pointVelocity(c.arm) : rb.getVelocityInLocalPoint(c.arm);
       const float along = rel.dot(c.fwd);
       const float across = rel.dot(c.side);
-      const float scale = std::max(std::abs(along), 1.0f);
-      const float omega = along / std::max(wheel.radius, 1e-3f);
-      wheel.rpm_ = omega * 60.0f / (2 * 3.14159265f);
-      wheel.spinDegrees_ = wrapAngle360(wheel.spinDegrees_ + omega * dt * kRadToDeg);
-      wheel.hit_.forwardSlip = (c.driveWanted - c.drive) * c.kLong / scale;
+      const float scale = std::max(std::abs(along), kSlipSpeed);
+      // A body at rest leaves its wheels at rest.
+      wheel.omega_ = awake ? c.spinAfter(c.longImpulse) : along / c.radius;
+      wheel.spinDegrees_ = wrapAngle360(wheel.spinDegrees_ + wheel.omega_ * dt * kRadToDeg);
+      wheel.hit_.forwardSlip = (wheel.omega_ * c.radius - along) / scale;
       wheel.hit_.sidewaysSlip = across / scale;
     }
   }

@@ -6,10 +6,14 @@
 
 namespace ws {
 
-// A ray-cast wheel of the body above it. The suspension hangs from `center` (local to this
-// object) down this object's -Y by up to suspensionDistance; the tyre grips the ground with
-// its friction curves. Torques are in newton metres and are kept until set again; steerAngle
-// in degrees about this object's up axis; rpm is signed, positive rolling forward (+Z).
+// A wheel of the body above it. The suspension hangs from `center` (local to this object)
+// down this object's -Y by up to suspensionDistance; the ground is found by sweeping a ball
+// of the wheel's radius, so the wheel rolls over a cut narrower than itself. The wheel spins
+// with its own angular velocity: motorTorque drives it, brakeTorque and wheelDampingRate
+// slow it, and the tyre's grip couples it to the ground through the friction curves, so too
+// much torque spins it and a hard brake locks it into a slide. Torques are in newton metres
+// and are kept until set again; steerAngle in degrees about this object's up axis; rpm is
+// the wheel's own spin, positive rolling forward (+Z).
 // Our own suspension rather than Bullet's vehicle: all wheels of a body are solved together
 // against its end-of-step motion, so a braked vehicle stands on a slope without creeping.
 class WheelCollider : public Component {
@@ -30,7 +34,7 @@ class WheelCollider : public Component {
   void OnDisable() override;
   ~WheelCollider() override;
 
-  float rpm() const { return rpm_; }
+  float rpm() const;
   bool isGrounded() const { return grounded_; }
   float sidewaysSlip() const { return grounded_ ? hit_.sidewaysSlip : 0.0f; }
   float forwardSlip() const { return grounded_ ? hit_.forwardSlip : 0.0f; }
@@ -43,7 +47,7 @@ class WheelCollider : public Component {
   friend class PhysicsWorld;
   // One step of every wheel, grouped by body, before the world steps.
   static void simulate(const std::vector<WheelCollider*>& wheels, float dt, const Vec3& gravity);
-  float rpm_ = 0;
+  float omega_ = 0;  // radians per second
   float spinDegrees_ = 0;
   float suspensionLength_ = 0;  // from the mount down to the wheel's centre
   float lastCompression_ = 0;

@@ -1,4 +1,5 @@
-// A six-wheeled truck on ray-cast wheels: drive, rpm, brakes, steering, slopes, parking.
+// A six-wheeled truck on its wheels: drive, rpm, brakes, steering, slopes, parking, wheelspin,
+// lock-up, and a cut in the road.
 #include <cmath>
 
 #include "engine/physics/wheel_collider.h"
@@ -12,9 +13,14 @@ constexpr float kPi = 3.14159265f;
 class TruckTest : public PhysicsTest {
  protected:
   // Front axle steers; the four rear wheels drive.
-  void build(float slopeDegrees = 0) {
-    GameObject* floor = ground(0, 600);
-    floor->transform().setEulerAngles(Vec3(-slopeDegrees, 0, 0));  // rises towards +Z
+  void build(float slopeDegrees = 0, bool floor = true) {
+    if (floor)
+      ground(0, 600)->transform().setEulerAngles(Vec3(-slopeDegrees, 0, 0));  // rises to +Z
+    buildTruck();
+  }
+  // On the object named "Ground", tilted with it.
+  void buildTruck() {
+    GameObject* floor = engine.find("Ground");
     const Quat tilt = floor->transform().rotation();
     truck = object("Truck", Vec3(0, 1.2f, 0));
     truck->transform().setRotation(tilt);
@@ -48,6 +54,7 @@ class TruckTest : public PhysicsTest {
     for (WheelCollider* w : rear) w->brakeTorque = torque;
   }
   float forwardSpeed() const { return glm::dot(body->velocity(), truck->transform().forward()); }
+  static float rimSpeed(const WheelCollider& w) { return w.rpm() / 60 * 2 * kPi * w.radius; }
 
   GameObject* truck = nullptr;
   RigidBody* body = nullptr;
@@ -139,6 +146,88 @@ TEST_F(TruckTest, MovingTheMountsLiftsTheBody) {
   for (WheelCollider* w : rear) w->center.y -= 0.1f;
   run(2);
   EXPECT_NEAR(truck->transform().position().y, before + 0.1f, 0.01f);
+}
+
+// Too much torque for the grip spins the wheel past the ground speed; on a road it rolls.
+struct GripCase {
+  const char* name;
+  float stiffness;  // of the driven tyres' forward curve
+  bool spins;
+};
+
+class WheelspinTest : public TruckTest, public ::testing::WithParamInterface<GripCase> {};
+
+TEST_P(WheelspinTest, FullTorqueSpinsOnlyOnLowGrip) {
+  build();
+  for (WheelCollider* w : rear) w->forwardFriction.stiffness = GetParam().stiffness;
+  drive(1500);
+  run(2);
+  const float v = forwardSpeed();
+  EXPECT_GT(v, 0.3f);
+  for (WheelCollider* w : rear) {
+    if (GetParam().spins) {
+      EXPECT_GT(rimSpeed(*w), 2 * v);
+      EXPECT_GT(w->forwardSlip(), w->forwardFriction.extremumSlip);
+    } else {
+      EXPECT_NEAR(rimSpeed(*w), v, 0.03f * v);
+    }
+  }
+  // The truck moves only as fast as the grip lets it.
+  if (GetParam().spins) {
+    EXPECT_LT(v, 2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grip, WheelspinTest,
+                         ::testing::Values(GripCase{"ice", 0.08f, true},
+                                           GripCase{"road", 1.0f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TruckTest, HardBrakingLocksTheWheelsIntoASlide) {
+  build();
+  drive(1500);
+  run(3);
+  const float fast = forwardSpeed();
+  ASSERT_GT(fast, 8);
+  drive(0);
+  brake(20000);
+  run(0.5f);
+  // Locked, and still sliding on: the tyres slide on their asymptote grip.
+  EXPECT_GT(forwardSpeed(), 3);
+  for (WheelCollider* w : front) {
+    EXPECT_NEAR(w->rpm(), 0, 0.5f);
+    EXPECT_NEAR(w->forwardSlip(), -1, 0.05f);
+  }
+  // Half the grip of a rolling tyre: about 0.5 g.
+  const float before = forwardSpeed();
+  run(0.5f);
+  EXPECT_NEAR((before - forwardSpeed()) / 0.5f, 0.5f * 9.81f, 1.0f);
+  run(3);
+  EXPECT_LT(std::abs(forwardSpeed()), 0.02f);
+}
+
+TEST_F(TruckTest, RollsOverACutNarrowerThanItsWheels) {
+  // Road, a 0.3 m wide cut a metre deep across it, road again.
+  GameObject* near = object("Ground", Vec3(0, -0.5f, -20));
+  near->addComponent<BoxCollider>()->size = Vec3(40, 1, 60);  // ends at z = 10
+  GameObject* far = object("Far", Vec3(0, -0.5f, 40.3f));
+  far->addComponent<BoxCollider>()->size = Vec3(40, 1, 60);  // starts at z = 10.3
+  GameObject* bottom = object("Bottom", Vec3(0, -1.5f, 10));
+  bottom->addComponent<BoxCollider>()->size = Vec3(40, 1, 4);
+  build(0, false);
+  const float level = truck->transform().position().y;
+  drive(1000);
+  float lowest = level;
+  bool alwaysGrounded = true;
+  while (truck->transform().position().z < 16) {
+    engine.runFrame(kStep);
+    lowest = std::min(lowest, truck->transform().position().y);
+    for (WheelCollider* w : front) alwaysGrounded = alwaysGrounded && w->isGrounded();
+    for (WheelCollider* w : rear) alwaysGrounded = alwaysGrounded && w->isGrounded();
+    ASSERT_LT(engine.time().frameCount, 2000);
+  }
+  EXPECT_TRUE(alwaysGrounded);
+  EXPECT_GT(lowest, level - 0.03f);
 }
 
 }  // namespace
