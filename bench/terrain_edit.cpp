@@ -62,9 +62,13 @@ struct Site {
     crate->addComponent<BoxCollider>();
     crate->addComponent<RigidBody>()->mass = 10;
     world = &engine.require<PhysicsWorld>();
+    const auto t0 = Clock::now();
     world->fixedStep(0.02f);  // the collider is built on the first step
+    const auto t1 = Clock::now();
     mesh.sync(*terrain);
     glFinish();
+    colliderSeconds = std::chrono::duration<double>(t1 - t0).count();
+    meshSeconds = std::chrono::duration<double>(Clock::now() - t1).count();
     base = terrain->getHeights(center, center, 8, 8);
   }
 
@@ -86,6 +90,7 @@ struct Site {
   std::vector<float> base;
   int center = 0;
   bool up = false;
+  double colliderSeconds = 0, meshSeconds = 0;  // building them whole
 };
 
 double lastRatio = -1;  // of the final run, printed at the end
@@ -130,6 +135,7 @@ void BM_TerrainLoad(benchmark::State& state) {
   double seconds = 0;
   long kib = 0;
   std::size_t gpuBytes = 0;
+  double collider = 0, mesh = 0;
   for (auto _ : state) {
     const long before = residentKiB();
     const auto t0 = Clock::now();
@@ -137,7 +143,11 @@ void BM_TerrainLoad(benchmark::State& state) {
     seconds += std::chrono::duration<double>(Clock::now() - t0).count();
     kib = residentKiB() - before;
     gpuBytes = site.mesh.bytes();
+    collider += site.colliderSeconds;
+    mesh += site.meshSeconds;
   }
+  state.counters["collider_s"] = collider / state.iterations();
+  state.counters["mesh_s"] = mesh / state.iterations();
   state.counters["seconds"] = seconds / state.iterations();
   state.counters["resident_MiB"] = kib / 1024.0;
   state.counters["mesh_MiB"] = gpuBytes / 1048576.0;
