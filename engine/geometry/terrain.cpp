@@ -16,8 +16,15 @@ WS_REFLECT(Terrain, t) {
 void Terrain::Awake() { settle(); }
 
 void Terrain::settle() const {
-  if (field_.resolution() != std::max(2, heightmapResolution)) {
-    field_.resize(heightmapResolution);
+  const int wanted = std::clamp(heightmapResolution, 2, kMaxResolution);
+  if (field_.resolution() != wanted) {
+    if (heightmapResolution > kMaxResolution)
+      log().once(gameObject().path() + "#Terrain.heightmapResolution",
+                 gameObject().path() + "#Terrain: heightmapResolution " +
+                     std::to_string(heightmapResolution) + " is above " +
+                     std::to_string(kMaxResolution) + "; the grid has " +
+                     std::to_string(kMaxResolution) + " samples a side");
+    field_.resize(wanted);
     settledSize_ = size;
   }
   if (size != settledSize_) {

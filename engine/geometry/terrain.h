@@ -22,6 +22,8 @@ namespace ws {
 // rectangle it changed.
 class Terrain : public Component {
   WS_TYPE(Terrain, Component)
+  // Above kMaxResolution the grid stays at kMaxResolution (and says so once).
+  static constexpr int kMaxResolution = 4097;
   int heightmapResolution = 33;
   Vec3 size{100, 10, 100};
 

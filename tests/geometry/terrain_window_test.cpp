@@ -81,6 +81,15 @@ TEST(TerrainChanges, ReflectedWritesAndNewSizesAreLoggedLikeEdits) {
   EXPECT_EQ(terrain->field().resolution(), 3);
   EXPECT_FLOAT_EQ(terrain->sample(1, 2), 1.0f);
   EXPECT_EQ(terrain->field().changedSince(seen), (GridRect{0, 0, 3, 3}));
+
+  // A resolution from a broken file is held to the largest grid, with a word about it.
+  engine.log().setEcho(false);
+  terrain->heightmapResolution = 1 << 20;
+  EXPECT_EQ(terrain->field().resolution(), Terrain::kMaxResolution);
+  ASSERT_EQ(engine.log().count(), 1u);
+  EXPECT_EQ(engine.log().lines()[0].text,
+            "Ground#Terrain: heightmapResolution 1048576 is above 4097; the grid has 4097 samples "
+            "a side");
 }
 
 }  // namespace
