@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace ws {
@@ -52,15 +53,28 @@ EGLDisplay openDisplay(std::string& tried) {
   return EGL_NO_DISPLAY;
 }
 
+// Every context on a display shares it: terminating it would end the others too, so the
+// last context to go terminates it.
+std::map<EGLDisplay, int>& displayUsers() {
+  static std::map<EGLDisplay, int> users;
+  return users;
+}
+
 }  // namespace
 
 EglContext::EglContext() : state_(std::make_unique<State>()) {}
 
 EglContext::~EglContext() {
   if (state_->display == EGL_NO_DISPLAY) return;
-  eglMakeCurrent(state_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-  if (state_->context != EGL_NO_CONTEXT) eglDestroyContext(state_->display, state_->context);
-  eglTerminate(state_->display);
+  if (state_->context != EGL_NO_CONTEXT) {
+    if (eglGetCurrentContext() == state_->context)
+      eglMakeCurrent(state_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(state_->display, state_->context);
+  }
+  if (--displayUsers()[state_->display] == 0) {
+    displayUsers().erase(state_->display);
+    eglTerminate(state_->display);
+  }
 }
 
 bool EglContext::valid() const { return state_->context != EGL_NO_CONTEXT; }
@@ -72,6 +86,7 @@ bool EglContext::create(std::string& error) {
     error = "no EGL display: " + tried;
     return false;
   }
+  ++displayUsers()[state_->display];
   const char* extensions = eglQueryString(state_->display, EGL_EXTENSIONS);
   if (!hasExtension(extensions, "EGL_KHR_surfaceless_context")) {
     error = "EGL cannot make a context current without a surface";
