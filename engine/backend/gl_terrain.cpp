@@ -24,17 +24,19 @@ struct PackedVertex {
 };
 static_assert(sizeof(PackedVertex) == 20);
 
+// Rounded to the nearest step; std::lround is several times slower on this hot path.
+int32_t nearest(float v) { return static_cast<int32_t>(v + (v >= 0 ? 0.5f : -0.5f)); }
+
 uint32_t packNormal(const Vec3& n) {
   auto bits = [](float c) {
-    return static_cast<uint32_t>(
-        static_cast<int32_t>(std::lround(std::clamp(c, -1.0f, 1.0f) * 511)) & 0x3ff);
+    return static_cast<uint32_t>(nearest(std::clamp(c, -1.0f, 1.0f) * 511)) & 0x3ffu;
   };
   return bits(n.x) | bits(n.y) << 10 | bits(n.z) << 20;
 }
 
 PackedVertex pack(const Vertex& v) {
   auto unorm = [](float c) {
-    return static_cast<uint16_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 65535));
+    return static_cast<uint16_t>(nearest(std::clamp(c, 0.0f, 1.0f) * 65535));
   };
   return {v.position.x,         v.position.y,  v.position.z,
           packNormal(v.normal), unorm(v.uv.x), unorm(v.uv.y)};

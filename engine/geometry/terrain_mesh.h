@@ -18,12 +18,19 @@ struct TerrainSurface {
   explicit TerrainSurface(const Terrain& terrain);
   Vertex at(int x, int z) const {
     const int n = field.resolution();
-    const float dx = (field.at(x + 1, z) - field.at(x - 1, z)) * height;
-    const float dz = (field.at(x, z + 1) - field.at(x, z - 1)) * height;
+    float h, left, right, down, up;
+    if (x > 0 && z > 0 && x < n - 1 && z < n - 1) {  // most samples: no clamping
+      const float* p = field.data() + field.index(x, z);
+      h = p[0], left = p[-1], right = p[1], down = p[-n], up = p[n];
+    } else {
+      h = field.at(x, z), left = field.at(x - 1, z), right = field.at(x + 1, z);
+      down = field.at(x, z - 1), up = field.at(x, z + 1);
+    }
     const float spanX = cell.x * float((x < n - 1) + (x > 0));
     const float spanZ = cell.y * float((z < n - 1) + (z > 0));
-    const Vec3 normal(-dx / std::max(spanX, 1e-6f), 1.0f, -dz / std::max(spanZ, 1e-6f));
-    return {Vec3(x * cell.x, field.at(x, z) * height, z * cell.y), glm::normalize(normal),
+    const Vec3 normal(-(right - left) * height / std::max(spanX, 1e-6f), 1.0f,
+                      -(up - down) * height / std::max(spanZ, 1e-6f));
+    return {Vec3(x * cell.x, h * height, z * cell.y), glm::normalize(normal),
             Vec2(x * toUv, z * toUv)};
   }
   const HeightField& field;
