@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 
+#include "app/file_write.h"
 #include "app/scenario_steps.h"
 #include "app/value_compare.h"
 #include "app/value_paths.h"
@@ -74,7 +74,7 @@ class Runner {
       writeResult();
       return broken(e.what());
     }
-    writeResult();
+    if (!writeResult()) return 2;
     if (!options_.quiet) {
       if (failures_.empty())
         std::printf("%s: ok (%d frames, %.3f s)\n", options_.file.c_str(),
@@ -171,10 +171,19 @@ class Runner {
       case StepKind::Frames:
         runFrames(step.count, dt, index);
         break;
-      case StepKind::Seconds:
+      case StepKind::Seconds: {
         // A hair below a whole number of frames counts as that number, not one more.
-        runFrames(static_cast<int>(std::ceil(step.seconds / dt - 1e-6)), dt, index);
+        const double frames = std::ceil(step.seconds / dt - 1e-6);
+        if (frames > kMaxStepFrames) {
+          char text[96];
+          std::snprintf(text, sizeof text,
+                        "%g seconds at a frame time of %g are more than %d frames", step.seconds,
+                        dt, kMaxStepFrames);
+          throw Broken(where(index) + "/seconds: " + text);
+        }
+        runFrames(static_cast<int>(frames), dt, index);
         break;
+      }
       case StepKind::KeyDown:
         for (KeyCode k : step.keys) input_->pressKey(k);
         break;
@@ -330,8 +339,9 @@ class Runner {
       fail(index, "screenshot", nullptr, step.path, error);
   }
 
-  void writeResult() {
-    if (options_.outFile.empty()) return;
+  // False, with the reason on stderr, when the result file cannot be written.
+  bool writeResult() {
+    if (options_.outFile.empty()) return true;
     Json store = Json::object();
     for (const PrefEntry& e : engine_.require<Prefs>().all()) {
       if (e.kind == PrefKind::Int)
@@ -350,12 +360,13 @@ class Runner {
                          {"records", records_},
                          {"prefs", store},
                          {"log", log}};
-    std::error_code ec;
-    const fs::path outPath(options_.outFile);
-    if (outPath.has_parent_path()) fs::create_directories(outPath.parent_path(), ec);
-    std::ofstream out(outPath);
-    out << result.dump(2) << "\n";
-    if (!out) std::fprintf(stderr, "could not write %s\n", options_.outFile.c_str());
+    // A log line may hold any bytes; bad UTF-8 is replaced, so the result stays readable.
+    const std::string text = result.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    std::string error;
+    if (writeWholeFile(options_.outFile, text, error)) return true;
+    std::fprintf(stderr, "cannot write the result to %s: %s\n", options_.outFile.c_str(),
+                 error.c_str());
+    return false;
   }
 
   Engine& engine_;

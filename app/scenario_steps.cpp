@@ -1,6 +1,7 @@
 #include "app/scenario_steps.h"
 
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/reflection.h"
@@ -52,8 +53,23 @@ class Parser {
   }
 
   float number(const Json& v, const std::string& at) const {
-    if (!v.is_number()) fail(at, "expected a number, got " + describeJson(v));
-    return v.get<float>();
+    try {
+      return codec::real(v);
+    } catch (const ReflectError& e) {
+      fail(at, e.what());
+    }
+  }
+  int integer(const Json& v, const std::string& at, int min, int max) const {
+    int i = 0;
+    try {
+      i = codec::integer(v);
+    } catch (const ReflectError& e) {
+      fail(at, e.what());
+    }
+    if (i < min || i > max)
+      fail(at, "expected " + std::to_string(min) + ".." + std::to_string(max) + ", got " +
+                   std::to_string(i));
+    return i;
   }
   std::string text(const Json& v, const std::string& at) const {
     if (!v.is_string()) fail(at, "expected a string, got " + describeJson(v));
@@ -81,12 +97,17 @@ class Parser {
         s.scene = text(value, at);
       } else if (key == "prefs") {
         if (!value.is_object()) fail(at, "expected an object of stored values");
-        for (const auto& [pref, v] : value.items())
-          if (!v.is_number())
-            fail(childPointer(at, pref), "a stored value is a number, got " + describeJson(v));
+        for (const auto& [pref, v] : value.items()) {
+          const std::string prefAt = childPointer(at, pref);
+          if (!v.is_number()) fail(prefAt, "a stored value is a number, got " + describeJson(v));
+          if (v.is_number_float())
+            number(v, prefAt);
+          else
+            integer(v, prefAt, INT32_MIN, INT32_MAX);
+        }
         s.prefs = value;
       } else if (key == "dt") {
-        s.dt = positive(value, at);
+        s.dt = frameTime(value, at);
       } else if (key == "steps") {
         if (!value.is_array()) fail(at, "expected an array of steps");
         for (std::size_t i = 0; i < value.size(); ++i)
@@ -99,9 +120,11 @@ class Parser {
   }
 
  private:
-  float positive(const Json& v, const std::string& at) const {
+  // A frame time: tiny ones make a step take hours, long ones make physics meaningless.
+  float frameTime(const Json& v, const std::string& at) const {
     const float f = number(v, at);
-    if (!(f > 0)) fail(at, "expected a positive number of seconds");
+    if (!(f >= kMinFrameTime && f <= kMaxFrameTime))
+      fail(at, "expected a frame time of 0.0001..1 seconds, got " + v.dump());
     return f;
   }
 
@@ -131,18 +154,20 @@ class Parser {
     s.kind = found->kind;
     const std::string kindAt = childPointer(at, found->key);
     const Json& v = j[found->key];
-    if (j.contains("dt")) s.dt = positive(j["dt"], childPointer(at, "dt"));
+    if (j.contains("dt")) s.dt = frameTime(j["dt"], childPointer(at, "dt"));
     switch (s.kind) {
       case StepKind::Dt:
         break;
       case StepKind::Frames:
-        if (!v.is_number_integer() || v.get<int>() < 0)
-          fail(kindAt, "expected a whole number of frames, got " + v.dump());
-        s.count = v.get<int>();
+        if (!v.is_number_integer())
+          fail(kindAt, "expected a whole number of frames, got " + describeJson(v));
+        s.count = integer(v, kindAt, 0, kMaxStepFrames);
         break;
       case StepKind::Seconds:
         s.seconds = number(v, kindAt);
-        if (s.seconds < 0) fail(kindAt, "expected seconds >= 0");
+        if (!(s.seconds >= 0 && s.seconds <= kMaxStepSeconds))
+          fail(kindAt,
+               "expected 0.." + std::to_string(int(kMaxStepSeconds)) + " seconds, got " + v.dump());
         break;
       case StepKind::KeyDown:
       case StepKind::KeyUp:
@@ -190,7 +215,8 @@ class Parser {
         if (s.kind == StepKind::Toggle && !value.is_boolean()) fail(valueAt, "expected a boolean");
         if (s.kind == StepKind::Dropdown && !value.is_number_integer())
           fail(valueAt, "expected a whole number");
-        if (s.kind == StepKind::Slider && !value.is_number()) fail(valueAt, "expected a number");
+        if (s.kind == StepKind::Dropdown) integer(value, valueAt, 0, INT32_MAX);
+        if (s.kind == StepKind::Slider) number(value, valueAt);
         s.value = value;
         break;
       }
@@ -220,7 +246,11 @@ class Parser {
           fail(kindAt, "expected an object of value paths and values");
         s.expected = v;
         if (j.contains("tolerance")) {
-          s.tolerance = number(j["tolerance"], childPointer(at, "tolerance"));
+          const Json& tolerance = j["tolerance"];
+          if (!tolerance.is_number())
+            fail(childPointer(at, "tolerance"),
+                 "expected a number, got " + describeJson(tolerance));
+          s.tolerance = tolerance.get<double>();
           if (s.tolerance < 0) fail(childPointer(at, "tolerance"), "expected a tolerance >= 0");
         }
         break;
@@ -243,9 +273,7 @@ class Parser {
   }
 
   int dimension(const Json& v, const std::string& at) const {
-    if (!v.is_number_integer() || v.get<int>() <= 0 || v.get<int>() > 8192)
-      fail(at, "expected a size in pixels, 1..8192");
-    return v.get<int>();
+    return integer(v, at, 1, kMaxScreenshotSize);
   }
 
   TouchPoint touch(const Json& v, const std::string& at, int index) const {
@@ -261,8 +289,7 @@ class Parser {
         const auto f = numbers(value, 2, keyAt);
         t.delta = Vec2(f[0], f[1]);
       } else if (key == "fingerId") {
-        if (!value.is_number_integer()) fail(keyAt, "expected a whole number");
-        t.fingerId = value.get<int>();
+        t.fingerId = integer(value, keyAt, 0, INT32_MAX);
       } else if (key == "phase") {
         static const std::array<std::pair<const char*, TouchPhase>, 5> phases{{
             {"Began", TouchPhase::Began},

@@ -11,6 +11,13 @@
 
 namespace ws {
 
+// Bounds of a scenario's time: each step's frames, its seconds and every frame time.
+constexpr int kMaxStepFrames = 360000;  // two hours of frames at 50 per second
+constexpr double kMaxStepSeconds = 7200;
+constexpr float kMinFrameTime = 0.0001f;
+constexpr float kMaxFrameTime = 1.0f;
+constexpr int kMaxScreenshotSize = 8192;
+
 enum class StepKind {
   Dt,
   Frames,

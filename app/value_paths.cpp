@@ -288,7 +288,7 @@ bool ValuePaths::write(const std::string& path, const Json& value, std::string& 
       if (value.is_number_integer() || value.is_number_unsigned())
         prefs.setInt(key, codec::integer(value));
       else if (value.is_number_float())
-        prefs.setFloat(key, value.get<float>());
+        prefs.setFloat(key, codec::real(value));
       else
         throw ReflectError("a stored value is a number, got " + describeJson(value));
       return true;

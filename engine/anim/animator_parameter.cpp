@@ -32,21 +32,19 @@ bool AnimatorParameter::declare(const Json& literal, AnimatorParameter& out, std
 bool AnimatorParameter::assign(const Json& value, std::string& error) {
   switch (kind) {
     case Kind::Float:
-      if (!value.is_number()) break;
-      f = value.get<float>();
-      return true;
     case Kind::Int:
-      if (value.is_number_integer()) {
-        i = value.get<int>();
+      // 2.0 is still a whole number for an integer; 2.5 is not.
+      try {
+        if (kind == Kind::Float)
+          f = codec::real(value);
+        else
+          i = codec::integer(value);
         return true;
+      } catch (const ReflectError& e) {
+        if (!value.is_number()) break;
+        error = e.what();
+        return false;
       }
-      // 2.0 is still a whole number; 2.5 is not.
-      if (value.is_number_float() && std::trunc(value.get<double>()) == value.get<double>() &&
-          std::abs(value.get<double>()) < 2e9) {
-        i = int(value.get<double>());
-        return true;
-      }
-      break;
     case Kind::Bool:
     case Kind::Trigger:
       if (!value.is_boolean()) break;

@@ -1,11 +1,14 @@
 #include "engine/audio/audio_clip.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/audio/wav_file.h"
+#include "engine/core/file_read.h"
 
 namespace ws {
+
+namespace {
+// Ten minutes of stereo at 48 kHz; longer files are not sound effects.
+constexpr std::size_t kMaxSoundFileBytes = 128u << 20;
+}  // namespace
 
 WS_REFLECT(AudioClip, t) {
   t.field("file", &AudioClip::file)
@@ -43,16 +46,14 @@ bool AudioClip::loadFiles(const FileResolver& resolve, std::string& error) {
 }
 
 bool AudioClip::loadWav(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open sound file '" + path + "'";
+  std::string bytes;
+  if (!readRegularFile(path, kMaxSoundFileBytes, bytes, error)) {
+    error = "sound file " + error;
     return false;
   }
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                   std::istreambuf_iterator<char>()};
   PcmData pcm;
   std::string reason;
-  if (!decodeWav(bytes.data(), bytes.size(), pcm, reason)) {
+  if (!decodeWav(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), pcm, reason)) {
     error = "sound file '" + path + "': " + reason;
     return false;
   }

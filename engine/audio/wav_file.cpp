@@ -14,11 +14,6 @@ uint32_t read32(const uint8_t* p) {
   return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
 bool isTag(const uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
-std::string tagText(const uint8_t* p) {
-  std::string text;
-  for (int i = 0; i < 4; ++i) text += (p[i] >= 32 && p[i] < 127) ? char(p[i]) : '?';
-  return text;
-}
 
 struct Format {
   uint16_t tag = 0;
@@ -50,7 +45,7 @@ bool decodeWav(const uint8_t* bytes, std::size_t size, PcmData& out, std::string
     return false;
   }
   if (!isTag(bytes, "RIFF") || !isTag(bytes + 8, "WAVE")) {
-    error = "not a RIFF/WAVE file (it begins with '" + tagText(bytes) + "')";
+    error = "not a RIFF/WAVE file (no RIFF/WAVE header)";
     return false;
   }
   Format format;
@@ -69,9 +64,10 @@ bool decodeWav(const uint8_t* bytes, std::size_t size, PcmData& out, std::string
     const bool isData = isTag(header, "data");
     if (chunkSize > available) {
       if (isFormat || isData) {
-        error = "truncated: the '" + tagText(header) + "' chunk at byte " + std::to_string(pos) +
-                " declares " + std::to_string(chunkSize) + " bytes but only " +
-                std::to_string(available) + " follow";
+        error = std::string("truncated: the '") + (isFormat ? "fmt " : "data") +
+                "' chunk at byte " + std::to_string(pos) + " declares " +
+                std::to_string(chunkSize) + " bytes but only " + std::to_string(available) +
+                " follow";
         return false;
       }
       break;  // a cut-off trailing chunk we would skip anyway

@@ -18,7 +18,11 @@ struct StructInfo;
 
 namespace codec {
 double number(const Json& v);
+// A number that fits a float: beyond its range, or too small to be told from 0, is refused.
+float real(const Json& v);
 int integer(const Json& v);
+// Refuses a number outside min..max; other values are left to the field's own codec.
+void checkRange(const Json& v, double min, double max);
 bool boolean(const Json& v);
 std::string text(const Json& v);
 std::vector<float> floats(const Json& v, std::size_t minCount, std::size_t maxCount);
@@ -31,6 +35,8 @@ Json saveComponent(const Component* component);
 Component* loadComponent(const Json& v, RefResolver* refs, const TypeInfo& wanted);
 Json saveAsset(const Asset* asset);
 std::shared_ptr<Asset> loadAsset(const Json& v, RefResolver* refs);
+// StructInfo is incomplete here; its name is read where it is complete.
+const std::string& structName(const StructInfo& info);
 Json saveStruct(const StructInfo& info, const void* self);
 void loadStruct(const StructInfo& info, void* self, const Json& v, RefResolver* refs);
 void copyStruct(const StructInfo& info, const void* src, void* dst, const CloneMap& map);
@@ -49,7 +55,7 @@ struct Codec<float> : PlainCodec<float> {
   static constexpr FieldKind kind = FieldKind::Number;
   static std::string typeName() { return "float"; }
   static Json save(float v) { return v; }
-  static void load(float& out, const Json& v, RefResolver*) { out = float(codec::number(v)); }
+  static void load(float& out, const Json& v, RefResolver*) { out = codec::real(v); }
 };
 template <>
 struct Codec<double> : PlainCodec<double> {
@@ -166,7 +172,7 @@ template <ReflectedStruct S>
 struct Codec<S> {
   static constexpr FieldKind kind = FieldKind::Struct;
   static const StructInfo& info() { return wsStructInfo(static_cast<const S*>(nullptr)); }
-  static std::string typeName();
+  static std::string typeName() { return codec::structName(info()); }
   static Json save(const S& v) { return codec::saveStruct(info(), &v); }
   static void load(S& out, const Json& v, RefResolver* refs) {
     codec::loadStruct(info(), &out, v, refs);
@@ -263,10 +269,5 @@ struct Codec<std::vector<T>> {
   }
   static int size(const std::vector<T>& list) { return static_cast<int>(list.size()); }
 };
-
-template <ReflectedStruct S>
-std::string Codec<S>::typeName() {
-  return info().name;
-}
 
 }  // namespace ws

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/asset.h"
 #include "engine/core/component.h"
@@ -120,10 +121,22 @@ double number(const Json& v) {
   return v.get<double>();
 }
 
+float real(const Json& v) {
+  const double d = number(v);
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+    throw ReflectError("the number " + v.dump() + " is beyond a float's range");
+  if (d != 0 && std::fabs(d) < std::numeric_limits<float>::min())
+    throw ReflectError("the number " + v.dump() + " is too small for a float (write 0)");
+  return static_cast<float>(d);
+}
+
 int integer(const Json& v) {
-  if (v.is_number_integer() || v.is_number_unsigned()) {
+  if (v.is_number_unsigned() && v.get<std::uint64_t>() > INT32_MAX)
+    throw ReflectError("the integer " + v.dump() + " is beyond the 32-bit range");
+  if (v.is_number_integer()) {
     const auto i = v.get<long long>();
-    if (i < INT32_MIN || i > INT32_MAX) throw ReflectError("integer out of range");
+    if (i < INT32_MIN || i > INT32_MAX)
+      throw ReflectError("the integer " + v.dump() + " is beyond the 32-bit range");
     return static_cast<int>(i);
   }
   if (v.is_number_float()) {
@@ -132,6 +145,16 @@ int integer(const Json& v) {
     throw ReflectError("expected an integer, got " + v.dump());
   }
   throw ReflectError("expected an integer, got " + describeJson(v));
+}
+
+void checkRange(const Json& v, double min, double max) {
+  if (!v.is_number()) return;
+  const double d = v.get<double>();
+  if (d >= min && d <= max) return;
+  auto text = [](double x) {
+    return Json(x == std::floor(x) ? Json(static_cast<long long>(x)) : Json(x)).dump();
+  };
+  throw ReflectError("expected " + text(min) + ".." + text(max) + ", got " + v.dump());
 }
 
 bool boolean(const Json& v) {
@@ -153,9 +176,12 @@ std::vector<float> floats(const Json& v, std::size_t minCount, std::size_t maxCo
     throw ReflectError("expected " + want + ", got " + describeJson(v));
   std::vector<float> out;
   for (std::size_t i = 0; i < v.size(); ++i) {
-    if (!v[i].is_number())
-      throw ReflectError("expected a number, got " + describeJson(v[i]), "/" + std::to_string(i));
-    out.push_back(v[i].get<float>());
+    try {
+      out.push_back(real(v[i]));
+    } catch (ReflectError& e) {
+      e.pointer = "/" + std::to_string(i);
+      throw;
+    }
   }
   return out;
 }
@@ -183,8 +209,8 @@ int enumIndex(const Json& v, const std::vector<std::string>& names) {
     throw ReflectError("unknown member '" + name + "' (one of: " + all + ")");
   }
   if (v.is_number_integer()) {
-    const int i = v.get<int>();
-    if (i >= 0 && i < static_cast<int>(names.size())) return i;
+    const auto i = v.get<long long>();
+    if (i >= 0 && i < static_cast<long long>(names.size())) return static_cast<int>(i);
   }
   throw ReflectError("expected a member name, got " + describeJson(v));
 }
@@ -244,6 +270,8 @@ std::shared_ptr<Asset> loadAsset(const Json& v, RefResolver* refs) {
   if (!asset) throw ReflectError("unknown asset '" + name + "'", "/asset");
   return asset;
 }
+
+const std::string& structName(const StructInfo& info) { return info.name; }
 
 Json saveStruct(const StructInfo& info, const void* self) {
   Json out = Json::object();

@@ -10,6 +10,7 @@
 //   };
 //   WS_REFLECT(Lamp, t) { t.field("speed", &Lamp::speed).method("Toggle", &Lamp::Toggle); }
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -86,6 +87,9 @@ struct FieldInfo {
   // Enumerations: the member names, in order (the inspector offers them as a list).
   const std::vector<std::string>& (*enumNamesOf)() = nullptr;
   bool readOnly = false;
+  // Numbers outside these are refused wherever the field is set from outside.
+  double min = -std::numeric_limits<double>::infinity();
+  double max = std::numeric_limits<double>::infinity();
   // `self` is the address of the containing object (a component's Object base, or a struct).
   std::function<Json(const void* self)> get;
   std::function<void(void* self, const Json& value, RefResolver* refs)> set;
@@ -269,6 +273,18 @@ class TypeBuilder {
   template <class Get>
   TypeBuilder& readOnly(std::string name, Get getter) {
     return property(std::move(name), getter, nullptr);
+  }
+
+  // Bounds the field declared last: sizes that allocate, counts that loop.
+  TypeBuilder& range(double min, double max) {
+    FieldInfo& f = info_.fields.back();
+    f.min = min;
+    f.max = max;
+    f.set = [inner = std::move(f.set), min, max](void* self, const Json& v, RefResolver* refs) {
+      codec::checkRange(v, min, max);
+      inner(self, v, refs);
+    };
+    return *this;
   }
 
   template <class R, class... A>

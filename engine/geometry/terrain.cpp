@@ -9,6 +9,7 @@ namespace ws {
 
 WS_REFLECT(Terrain, t) {
   t.field("heightmapResolution", &Terrain::heightmapResolution)
+      .range(2, Terrain::kMaxResolution)
       .field("size", &Terrain::size)
       .property("heights", &Terrain::heightRows, &Terrain::setHeightRows);
 }

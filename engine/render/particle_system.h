@@ -13,6 +13,9 @@ namespace ws {
 // the same particles.
 class ParticleSystem : public Renderer {
   WS_TYPE(ParticleSystem, Renderer)
+  // Bounds of what a scene may ask: every particle is simulated and drawn each frame.
+  static constexpr int kMaxParticles = 100000;
+  static constexpr float kMaxRate = 100000;  // per second
   struct Particle {
     Vec3 position{0, 0, 0};
     Vec3 velocity{0, 0, 0};

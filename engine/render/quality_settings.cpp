@@ -6,7 +6,8 @@ namespace ws {
 namespace {
 
 bool readLevel(const Json& v, int& out, std::string& error) {
-  if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() >= QualitySettings::kLevelCount) {
+  if (!v.is_number_integer() || v.get<long long>() < 0 ||
+      v.get<long long>() >= QualitySettings::kLevelCount) {
     error = "expected a quality level 0, 1 or 2, got " + describeJson(v);
     return false;
   }

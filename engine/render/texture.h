@@ -11,6 +11,8 @@ namespace ws {
 // and again whenever version() moves.
 class Texture : public Asset {
   WS_TYPE(Texture, Asset)
+  static constexpr int kMaxSize = 8192;  // pixels on a side: 256 MiB of RGBA at most
+  static constexpr std::size_t kMaxFileBytes = 64u << 20;
   std::string file;  // relative to the scene's folder, then assets/
   int width = 0;
   int height = 0;

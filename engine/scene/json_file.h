@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -6,9 +7,17 @@
 
 namespace ws {
 
+// Bounds of every JSON file the game reads (scenes, prefabs, scenarios): a hostile file is
+// refused before it can exhaust the stack or memory.
+constexpr std::size_t kMaxJsonFileBytes = 64u << 20;
+constexpr int kMaxJsonDepth = 128;
+
 // Reads a JSON file (comments allowed). On failure `error` names the file and, for a syntax
-// error, the line and column.
+// error, a nesting too deep or a number too large, the line and column.
 std::optional<Json> readJsonFile(const std::string& path, std::string& error);
+// The same checks on text already in memory; `file` names it in messages.
+std::optional<Json> parseJsonText(const std::string& text, const std::string& file,
+                                  std::string& error);
 
 // "FILE at POINTER: REASON", the one shape of every scene and scenario error.
 std::string locatedError(const std::string& file, const std::string& pointer,

@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/asset.h"
@@ -37,7 +39,13 @@ struct PendingField {
   const PrefabScope* scope;
 };
 
+// Bounds of what one scene may build, so a hostile file cannot exhaust stack or memory.
 constexpr int kMaxPrefabDepth = 16;
+constexpr int kMaxObjectDepth = 100;
+constexpr std::size_t kMaxObjects = 200000;
+constexpr std::size_t kMaxErrors = 100;
+constexpr float kMinFixedStep = 0.001f;
+constexpr float kMaxFixedStep = 1.0f;
 
 std::optional<Vec3> readVec3(const Json& v, std::string& reason) {
   try {
@@ -86,20 +94,27 @@ class Builder final : public RefResolver {
         fail(file_, at, "unknown key '" + key + "' (a scene has name, settings, assets, objects)");
       }
     }
+    indexPaths();
     // Assets first: components may name them, and an asset's files are read once its own
     // fields are set.
     for (auto& p : assetFields_) apply(p);
     for (auto& [name, asset] : scene.assets) {
       std::string reason;
-      if (!asset->loadFiles(fileResolver(), reason))
-        fail(file_, assetPointers_[name], reason.empty() ? "its files could not be read" : reason);
+      refusal_.clear();
+      if (!asset->loadFiles(fileResolver(), reason)) {
+        if (reason.empty()) reason = "its files could not be read";
+        fail(file_, assetPointers_[name],
+             refusal_.empty() ? reason : reason + " (" + refusal_ + ")");
+      }
     }
     for (auto& p : componentFields_) apply(p);
     if (errors_.empty()) engine_.setFixedStep(fixedStep_);
     return finish(error);
   }
 
+  // Through the index of every path, so resolving all references is linear in their count.
   GameObject* resolveObject(std::string_view path) override {
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
     const std::string text(path);
     const auto slash = text.find('/');
     const std::string first = text.substr(0, slash);
@@ -107,9 +122,9 @@ class Builder final : public RefResolver {
     for (const PrefabScope* s = scope_; s; s = s->outer) {
       if (!s->instance || first != s->rootName) continue;
       if (rest.empty()) return s->instance;
-      if (GameObject* o = s->instance->findChild(rest)) return o;
+      if (GameObject* o = findIndexed(s->instance->path() + "/" + rest)) return o;
     }
-    return engine_.findPath(text);
+    return findIndexed(text);
   }
 
   std::shared_ptr<Asset> resolveAsset(std::string_view name) override {
@@ -119,29 +134,111 @@ class Builder final : public RefResolver {
   }
 
  private:
+  // Each distinct error once: a prefab used a thousand times has one fault, not a thousand.
   void fail(const std::string& file, const std::string& pointer, const std::string& reason) {
-    errors_.push_back(locatedError(file, pointer, reason));
+    std::string line = locatedError(file, pointer, reason);
+    if (!errorSet_.insert(line).second) return;
+    if (errors_.size() < kMaxErrors)
+      errors_.push_back(std::move(line));
+    else
+      ++moreErrors_;
   }
 
   bool finish(std::string& error) {
     error.clear();
     for (const auto& e : errors_) error += (error.empty() ? "" : "\n") + e;
+    if (moreErrors_) error += "\n... and " + std::to_string(moreErrors_) + " more errors";
     return errors_.empty();
   }
 
-  FileResolver fileResolver() const {
-    return [folder = folder_,
-            assets = assetsDir_](const std::string& relative) -> std::optional<std::string> {
-      const fs::path asked(relative);
-      if (asked.is_absolute()) return fs::exists(asked) ? std::optional(relative) : std::nullopt;
-      for (const std::string& base : {folder, assets}) {
-        if (base.empty()) continue;
-        const fs::path candidate = fs::path(base) / asked;
-        std::error_code ec;
-        if (fs::is_regular_file(candidate, ec)) return candidate.string();
-      }
-      return std::nullopt;
+  // First in scene order wins, as Engine::findPath finds it. Sibling names that collide, and
+  // names holding the path separator, are said once each: such objects cannot all be reached.
+  void indexPaths() {
+    struct Entry {
+      GameObject* object;
+      std::string path;
     };
+    std::vector<Entry> stack;
+    const auto& roots = engine_.scene().rootTransforms();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+      stack.push_back({&(*it)->gameObject(), (*it)->gameObject().name});
+    std::set<std::string> warned;
+    while (!stack.empty()) {
+      Entry e = std::move(stack.back());
+      stack.pop_back();
+      if (e.object->name.find('/') != std::string::npos && warned.insert(e.path).second)
+        engine_.log().warning(file_ + ": object '" + e.path +
+                              "' has a '/' in its name; a path cannot reach it");
+      if (!paths_.emplace(e.path, e.object).second && warned.insert(e.path).second)
+        engine_.log().warning(file_ + ": objects share the path '" + e.path +
+                              "'; references and paths find the first");
+      const int n = e.object->childCount();
+      for (int i = n - 1; i >= 0; --i) {
+        GameObject* c = e.object->child(i);
+        stack.push_back({c, e.path + "/" + c->name});
+      }
+    }
+  }
+
+  GameObject* findIndexed(const std::string& path) const {
+    auto it = paths_.find(path);
+    return it == paths_.end() ? nullptr : it->second;
+  }
+
+  // A file named in a scene is a regular file under the scene's folder or assets/: never an
+  // absolute path, a climb out with "..", a link that leads elsewhere, or a device.
+  FileResolver fileResolver() {
+    return [this](const std::string& relative) -> std::optional<std::string> {
+      std::string reason;
+      auto found = resolveFile(relative, reason);
+      if (!found) refusal_ = reason;
+      return found;
+    };
+  }
+
+  std::optional<std::string> resolveFile(const std::string& relative, std::string& reason) const {
+    const fs::path asked(relative);
+    if (relative.empty()) {
+      reason = "a file name is empty";
+      return std::nullopt;
+    }
+    if (asked.is_absolute()) {
+      reason = "'" + relative + "' is an absolute path; files are named from the scene's folder";
+      return std::nullopt;
+    }
+    for (const auto& part : asked)
+      if (part == "..") {
+        reason = "'" + relative + "' climbs out with '..'";
+        return std::nullopt;
+      }
+    reason = "'" + relative + "' is in neither " + (folder_.empty() ? "" : folder_ + " nor ") +
+             assetsDir_;
+    for (const std::string& base : {folder_, assetsDir_}) {
+      if (base.empty()) continue;
+      const fs::path candidate = fs::path(base) / asked;
+      std::error_code ec;
+      const fs::file_status status = fs::status(candidate, ec);
+      if (ec || !fs::exists(status)) continue;
+      if (!fs::is_regular_file(status)) {
+        reason = "'" + candidate.string() + "' is not a regular file";
+        return std::nullopt;
+      }
+      const fs::path real = fs::canonical(candidate, ec);
+      const fs::path root = fs::canonical(base, ec);
+      if (ec || !isWithin(real, root)) {
+        reason = "'" + candidate.string() + "' leads out of " + base;
+        return std::nullopt;
+      }
+      return candidate.string();
+    }
+    return std::nullopt;
+  }
+
+  static bool isWithin(const fs::path& path, const fs::path& root) {
+    auto p = path.begin();
+    for (auto r = root.begin(); r != root.end(); ++r, ++p)
+      if (p == path.end() || *p != *r) return false;
+    return true;
   }
 
   void readSettings(const Json& value, const std::string& at) {
@@ -151,10 +248,14 @@ class Builder final : public RefResolver {
     }
     engine_.scene().settings = value;
     if (value.contains("fixedStep")) {
+      // Tiny steps make a frame take seconds; long ones make the physics meaningless.
       const Json& step = value["fixedStep"];
-      if (!step.is_number() || step.get<double>() <= 0)
+      if (!step.is_number() || !(step.get<double>() >= kMinFixedStep) ||
+          !(step.get<double>() <= kMaxFixedStep))
         fail(file_, childPointer(at, "fixedStep"),
-             "expected a positive number of seconds, got " + step.dump());
+             "expected a fixed step of " + floatText(kMinFixedStep) + ".." +
+                 floatText(kMaxFixedStep) + " seconds, got " +
+                 (step.is_number() ? step.dump() : describeJson(step)));
       else
         fixedStep_ = step.get<float>();
     }
@@ -249,6 +350,16 @@ class Builder final : public RefResolver {
       fail(file, at, "expected an object, got " + describeJson(j));
       return nullptr;
     }
+    if (objectDepth_ >= kMaxObjectDepth) {
+      fail(file, at, "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+      return nullptr;
+    }
+    if (engine_.scene().objectCount() >= kMaxObjects) {
+      if (!overBudget_)
+        fail(file, at, "more than " + std::to_string(kMaxObjects) + " objects in one scene");
+      overBudget_ = true;
+      return nullptr;
+    }
     if (j.contains("prefab")) return buildPrefabInstance(j, file, at, parent, scope);
     if (j.contains("model")) return buildModelInstance(j, file, at, parent, scope, rootOf);
     // A name of the wrong kind is reported with the other object keys.
@@ -276,7 +387,8 @@ class Builder final : public RefResolver {
         else
           fail(file, keyAt, "expected a string, got " + describeJson(value));
       } else if (key == "layer") {
-        if (value.is_number_integer() && value.get<int>() >= 0 && value.get<int>() <= 31)
+        if (value.is_number_integer() && value.get<long long>() >= 0 &&
+            value.get<long long>() <= 31)
           object.layer = value.get<int>();
         else
           fail(file, keyAt, "expected a layer 0..31, got " + value.dump());
@@ -310,8 +422,10 @@ class Builder final : public RefResolver {
           fail(file, keyAt, "expected an array of objects, got " + describeJson(value));
           continue;
         }
-        for (std::size_t i = 0; i < value.size(); ++i)
+        ++objectDepth_;
+        for (std::size_t i = 0; i < value.size() && !overBudget_; ++i)
           buildObject(value[i], file, childPointer(keyAt, i), &object, scope, nullptr);
+        --objectDepth_;
       } else if (instance &&
                  (key == "prefab" || key == "model" || key == "set" || key == "nodes")) {
         // handled by the instance
@@ -359,10 +473,10 @@ class Builder final : public RefResolver {
 
   const Json* readPrefab(const std::string& name, std::string& path, std::string& reason) {
     const std::string relative = name.ends_with(".json") ? name : "prefabs/" + name + ".json";
-    auto found = fileResolver()(relative);
+    std::string refused;
+    auto found = resolveFile(relative, refused);
     if (!found) {
-      reason = "missing prefab '" + name + "' (no " + relative + " beside the scene or in " +
-               assetsDir_ + ")";
+      reason = "missing prefab '" + name + "' (" + refused + ")";
       return nullptr;
     }
     path = *found;
@@ -387,8 +501,17 @@ class Builder final : public RefResolver {
       fail(file, prefabAt, reason);
       return nullptr;
     }
-    if (depth_ >= kMaxPrefabDepth) {
-      fail(file, prefabAt, "prefab '" + name + "' nests itself");
+    // Refused at its first repeat: expanding it again would only ever repeat the same tree.
+    for (const std::string& open : expanding_)
+      if (open == path) {
+        std::string chain;
+        for (const std::string& p : expanding_) chain += fs::path(p).stem().string() + " > ";
+        fail(file, prefabAt, "prefab '" + name + "' includes itself (" + chain + name + ")");
+        return nullptr;
+      }
+    if (static_cast<int>(expanding_.size()) >= kMaxPrefabDepth) {
+      fail(file, prefabAt,
+           "prefabs nested deeper than " + std::to_string(kMaxPrefabDepth) + " levels");
       return nullptr;
     }
     if (!doc->is_object()) {
@@ -400,9 +523,9 @@ class Builder final : public RefResolver {
                          ? (*doc)["name"].get<std::string>()
                          : "GameObject";
     inner.outer = scope;
-    ++depth_;
+    expanding_.push_back(path);
     GameObject* object = buildObject(*doc, path, "", parent, &inner, &inner);
-    --depth_;
+    expanding_.pop_back();
     if (!object) return nullptr;
     applyInstanceKeys(*object, j, file, at, scope);
     return object;
@@ -548,8 +671,14 @@ class Builder final : public RefResolver {
   std::map<std::string, std::shared_ptr<Model>> models_;  // by resolved path
   std::deque<PrefabScope> scopes_;
   const PrefabScope* scope_ = nullptr;
+  std::vector<std::string> expanding_;  // prefab files being built, outermost first
+  std::set<std::string> errorSet_;
+  std::size_t moreErrors_ = 0;
+  std::unordered_map<std::string, GameObject*> paths_;
+  std::string refusal_;  // why the last file a scene named was not resolved
   float fixedStep_ = 0.02f;
-  int depth_ = 0;
+  int objectDepth_ = 0;
+  bool overBudget_ = false;
 };
 
 }  // namespace
