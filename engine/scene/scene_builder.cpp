@@ -541,9 +541,10 @@ class Builder final : public RefResolver {
   }
 
   std::shared_ptr<Model> readModel(const std::string& name, std::string& reason) {
-    auto found = fileResolver()(name);
+    std::string refused;
+    auto found = resolveFile(name, refused);
     if (!found) {
-      reason = "missing model '" + name + "' (not beside the scene nor in " + assetsDir_ + ")";
+      reason = "missing model '" + name + "' (" + refused + ")";
       return nullptr;
     }
     auto it = models_.find(*found);

@@ -26,6 +26,8 @@ class ModelLoading : public ::testing::Test {
     SceneFiles::install(engine, (fs::path(WORKSITE_SOURCE_DIR) / "assets").string());
     dir = fs::temp_directory_path() / ("ws-model-" + std::to_string(::getpid()));
     fs::create_directories(dir);
+    // Scenes name their files from their own folder.
+    fs::copy_file(kRig, dir / "rig.gltf", fs::copy_options::overwrite_existing);
   }
   void TearDown() override { fs::remove_all(dir); }
 
@@ -51,7 +53,7 @@ class ModelLoading : public ::testing::Test {
 };
 
 TEST_F(ModelLoading, NodesBecomeNamedObjectsWithRenderersAndMaterials) {
-  ASSERT_TRUE(loadWith(kRig.string())) << error;
+  ASSERT_TRUE(loadWith("rig.gltf")) << error;
   GameObject* rig = engine.findPath("Rig");
   ASSERT_TRUE(rig);
   EXPECT_EQ(rig->transform().childCount(), 2);
@@ -98,7 +100,7 @@ TEST_F(ModelLoading, NodesBecomeNamedObjectsWithRenderersAndMaterials) {
 }
 
 TEST_F(ModelLoading, TheSceneRenamesPosesAddsComponentsAndSetsFieldsByPath) {
-  ASSERT_TRUE(loadWith(kRig.string(), R"("name": "Crane", "position": [0, 5, 0],
+  ASSERT_TRUE(loadWith("rig.gltf", R"("name": "Crane", "position": [0, 5, 0],
       "nodes": { "Crane/Boom": { "rotation": [0, 0, 30], "tag": "Boom",
                                  "components": [ { "type": "BoxCollider", "size": [2, 1, 1] } ] } },
       "set": { "Crane/Lamp#MeshRenderer.castShadows": false })"))
@@ -112,7 +114,7 @@ TEST_F(ModelLoading, TheSceneRenamesPosesAddsComponentsAndSetsFieldsByPath) {
   EXPECT_EQ(boom->getComponent<BoxCollider>()->size, Vec3(2, 1, 1));
   EXPECT_FALSE(renderer("Crane/Lamp")->castShadows);
 
-  EXPECT_FALSE(loadWith(kRig.string(), R"("nodes": { "Rig/Jib": { "tag": "X" } })"));
+  EXPECT_FALSE(loadWith("rig.gltf", R"("nodes": { "Rig/Jib": { "tag": "X" } })"));
   EXPECT_NE(error.find("/objects/0/nodes/Rig~1Jib"), std::string::npos) << error;
   EXPECT_NE(error.find("unresolved path 'Rig/Jib'"), std::string::npos) << error;
 }
@@ -165,7 +167,7 @@ TEST_F(ModelLoading, BrokenFilesFailWithTheFileAndTheReason) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = write(c.name, c.make());
-    EXPECT_FALSE(loadWith(path));
+    EXPECT_FALSE(loadWith(c.name));
     EXPECT_NE(error.find("scene.json at /objects/0/model"), std::string::npos) << error;
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
