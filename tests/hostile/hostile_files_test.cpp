@@ -110,7 +110,7 @@ std::vector<Case> cases() {
       {"TerrainResolution",
        {kRun, {"s.json", sceneWith(component("Terrain", "\"heightmapResolution\": 100000"))}},
        2,
-       "s.json at /objects/0/components/0/heightmapResolution: expected 2..2049, got 100000"},
+       "s.json at /objects/0/components/0/heightmapResolution: expected 2..4097, got 100000"},
       {"TextureSize",
        {kRun,
         {"s.json", "{\"assets\": {\"textures\": {\"T\": {\"width\": 100000, \"height\": 2}}}}"}},
