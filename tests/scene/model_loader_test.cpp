@@ -121,7 +121,7 @@ TEST_F(ModelLoading, TheSceneRenamesPosesAddsComponentsAndSetsFieldsByPath) {
 
 TEST_F(ModelLoading, APrefabThatIsAModelRefersToItsOwnParts) {
   fs::create_directories(dir / "prefabs");
-  write("prefabs/rig.json", R"({"model": ")" + kRig.string() + R"(",
+  write("prefabs/rig.json", R"({"model": "rig.gltf",
       "nodes": { "Rig/Boom": { "components": [
           { "type": "LinkProbe", "target": { "ref": "Rig/Lamp" } } ] } } })");
   const std::string scene = write("two.json", R"({"objects": [
