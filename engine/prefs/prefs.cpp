@@ -1,5 +1,6 @@
 #include "engine/prefs/prefs.h"
 
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -14,6 +15,11 @@ namespace {
 static_assert(sizeof(int) == 4, "stored integers are 32-bit");
 
 constexpr const char* kMemoryOnly = "; progress of this run is kept in memory only";
+
+void reportSkipped(Log& log, const std::string& path, const std::vector<std::string>& skipped) {
+  for (const std::string& row : skipped)
+    log.warning("prefs: save file '" + path + "': skipped one value: " + row);
+}
 
 std::unique_ptr<PrefsStorage> openFile(Log& log, const std::string& dir) {
   std::error_code ec;
@@ -37,11 +43,21 @@ std::unique_ptr<PrefsStorage> openFile(Log& log, const std::string& dir) {
                 "); moved it to '" + movedTo + "' and started with an empty store");
     result = SqlitePrefsStorage::open(path);
   }
+  if (result.status == Status::Unavailable) {
+    // A folder the game may not write into still holds the player's values: read them.
+    auto readOnly = SqlitePrefsStorage::openReadOnly(path);
+    if (readOnly.status == Status::ReadOnly) {
+      readOnly.error = result.error + "; " + readOnly.error;
+      result = std::move(readOnly);
+    }
+  }
+  reportSkipped(log, path, result.skipped);
   switch (result.status) {
     case Status::Ok:
       return std::move(result.storage);
     case Status::ReadOnly:
-      log.error("prefs: save file '" + path + "' is read-only" + kMemoryOnly);
+      log.error("prefs: save file '" + path + "' is read-only (" + result.error +
+                "); its values are loaded" + kMemoryOnly);
       return std::make_unique<MemoryPrefsStorage>(std::move(result.entries));
     case Status::Corrupt:
     case Status::Unavailable:
@@ -78,7 +94,7 @@ void Prefs::attach(std::unique_ptr<PrefsStorage> storage) {
     std::string key = entry.key;
     cache_.insert_or_assign(std::move(key), std::move(entry));
   }
-  failureReported_ = false;
+  failures_ = {};
 }
 
 int Prefs::getInt(std::string_view key) const {
@@ -97,6 +113,16 @@ void Prefs::setInt(std::string_view key, int value) {
 }
 
 void Prefs::setFloat(std::string_view key, float value) {
+  // SQLite would store NaN as NULL and refuse the row; the last good value stays, here and
+  // in the file alike.
+  if (!std::isfinite(value)) {
+    if (refusals_.due())
+      engine_.log().warning("prefs: refused to store " +
+                            std::string(value != value ? "NaN" : "an infinite value") + " in '" +
+                            std::string(key) + "'; it keeps its last value (" +
+                            std::to_string(refusals_.count) + " refused so far)");
+    return;
+  }
   PrefEntry entry{std::string(key), PrefKind::Float, 0, value};
   write(entry);
 }
@@ -148,12 +174,13 @@ void Prefs::write(const PrefEntry& entry) {
   if (!storage_->write(entry, error)) reportFailure("write '" + entry.key + "'", error);
 }
 
-// Once per store: a full disk would otherwise fill the log every frame.
+// Every failure counts, and the 1st, 2nd, 4th, 8th... are said: a full disk would otherwise
+// fill the log every frame, and a fault that lasts must not go quiet after its first line.
 void Prefs::reportFailure(const std::string& action, const std::string& error) {
-  if (failureReported_) return;
-  failureReported_ = true;
+  if (!failures_.due()) return;
   engine_.log().error("prefs: cannot " + action + " in save file '" + storage_->location() +
-                      "': " + error + "; later changes may be lost");
+                      "': " + error + " (" + std::to_string(failures_.count) +
+                      " failed so far); later changes may be lost");
 }
 
 }  // namespace ws

@@ -58,8 +58,18 @@ class Prefs final : public Service {
 
   Engine& engine_;
   std::unique_ptr<PrefsStorage> storage_;
+  // Counts faults and says which of them to report: the 1st, 2nd, 4th, 8th...
+  struct FaultCount {
+    long long count = 0;
+    bool due() {
+      ++count;
+      return (count & (count - 1)) == 0;
+    }
+  };
+
   std::map<std::string, PrefEntry, std::less<>> cache_;
-  bool failureReported_ = false;
+  FaultCount failures_;
+  FaultCount refusals_;
 };
 
 }  // namespace ws

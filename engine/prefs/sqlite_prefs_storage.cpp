@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -127,15 +128,20 @@ bool readEntry(sqlite3_stmt* s, PrefEntry& entry, std::string& error) {
   return false;
 }
 
-int readEntries(sqlite3* db, std::vector<PrefEntry>& out, std::string& error) {
+// A row that cannot be read is skipped with a line naming its key: one bad value must not
+// cost the player every other one.
+int readEntries(sqlite3* db, std::vector<PrefEntry>& out, std::vector<std::string>& skipped) {
   StatementGuard s;
   int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs ORDER BY key", -1,
                               &s.statement, nullptr);
   if (rc != SQLITE_OK) return rc;
   while ((rc = sqlite3_step(s.statement)) == SQLITE_ROW) {
     PrefEntry entry;
-    if (!readEntry(s.statement, entry, error)) return SQLITE_OK;
-    out.push_back(std::move(entry));
+    std::string error;
+    if (readEntry(s.statement, entry, error))
+      out.push_back(std::move(entry));
+    else
+      skipped.push_back(std::move(error));
   }
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
@@ -151,6 +157,21 @@ bool lacksDatabaseHeader(const std::string& path) {
   if (got == 0) return false;  // empty: a new store
   return got < static_cast<std::streamsize>(sizeof header) ||
          std::memcmp(header, "SQLite format 3", sizeof header) != 0;
+}
+
+// A file name as a URI path: the characters URIs give a meaning to are escaped.
+std::string uriPath(const std::string& path) {
+  std::string out;
+  for (unsigned char c : path) {
+    if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -203,16 +224,16 @@ Result SqlitePrefsStorage::open(const std::string& path) {
   }
 
   std::vector<PrefEntry> entries;
-  std::string badEntry;
+  std::vector<std::string> skipped;
   if (!fresh) {
-    rc = readEntries(db, entries, badEntry);
+    rc = readEntries(db, entries, skipped);
     if (rc == SQLITE_ERROR) return fail(Status::Corrupt, "wrong schema: " + describe(db, rc));
     if (rc != SQLITE_OK) return failFrom(db, rc, "cannot read the values");
-    if (!badEntry.empty()) return fail(Status::Corrupt, "damaged: " + badEntry);
   }
   if (readOnly) {
     Result r = fail(Status::ReadOnly, "the file is read-only");
     r.entries = std::move(entries);
+    r.skipped = std::move(skipped);
     return r;
   }
 
@@ -223,7 +244,42 @@ Result SqlitePrefsStorage::open(const std::string& path) {
   Result r;
   r.status = Status::Ok;
   r.storage = std::move(storage);
+  r.skipped = std::move(skipped);
   return r;
+}
+
+Result SqlitePrefsStorage::openReadOnly(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return fail(Status::Unavailable, "no save file");
+  // A journal left by a killed run holds committed values; it can be read only while its
+  // index can be made. Without one, the file alone is the whole store and may be read as
+  // an unchanging file.
+  const bool journal = fs::file_size(path + "-wal", ec) > 0 && !ec;
+  Result last;
+  for (const char* mode : {"?mode=ro", "?mode=ro&immutable=1"}) {
+    if (journal && std::strcmp(mode, "?mode=ro") != 0) break;
+    DbGuard guard;
+    const std::string uri = "file:" + uriPath(path) + mode;
+    int rc =
+        sqlite3_open_v2(uri.c_str(), &guard.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_extended_result_codes(guard.db, 1);
+      int applicationId = 0;
+      rc = queryInt(guard.db, "PRAGMA application_id", applicationId);
+      if (rc == SQLITE_OK && applicationId != kApplicationId)
+        return fail(Status::Corrupt, "not a store of this game");
+      Result r;
+      if (rc == SQLITE_OK) rc = readEntries(guard.db, r.entries, r.skipped);
+      if (rc == SQLITE_OK) {
+        r.status = Status::ReadOnly;
+        r.error = "the save folder cannot be written";
+        return r;
+      }
+    }
+    last = failFrom(guard.db, rc, "cannot read");
+  }
+  return last;
 }
 
 bool SqlitePrefsStorage::moveAside(const std::string& path, std::string& movedTo,

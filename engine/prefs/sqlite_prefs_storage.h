@@ -25,9 +25,14 @@ class SqlitePrefsStorage final : public PrefsStorage {
     std::unique_ptr<SqlitePrefsStorage> storage;  // set when Ok
     std::vector<PrefEntry> entries;               // set when ReadOnly
     std::string error;
+    // Rows that could not be read, one line each naming its key; the others load.
+    std::vector<std::string> skipped;
   };
 
   static OpenResult open(const std::string& path);
+  // The file as it is, never written: for a folder the game may not write into. Ok gives
+  // ReadOnly with the entries.
+  static OpenResult openReadOnly(const std::string& path);
 
   // Renames a damaged file, with its -wal and -shm, to PATH.corrupt-N (the first N free),
   // keeping the pair openable together. Returns the new name of the main file.
