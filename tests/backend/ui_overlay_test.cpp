@@ -8,6 +8,7 @@
 #include "engine/ui/loading_screen.h"
 #include "engine/ui/text.h"
 #include "tests/backend/ui_fixture.h"
+#include "tests/needs_device.h"
 
 namespace ws {
 namespace {
@@ -22,8 +23,8 @@ struct OverlayTest : ::testing::Test {
 
   void SetUp() override {
     std::string error;
-    if (!context.create(error) || !context.makeCurrent())
-      GTEST_SKIP() << "no offscreen GL context here: " << error;
+    WS_NEEDS(context.create(error) && context.makeCurrent(),
+             "no offscreen GL context here: " << error);
     GlFramebuffer::Layout layout;
     layout.width = kWidth;
     layout.height = kHeight;

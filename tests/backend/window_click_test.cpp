@@ -6,6 +6,7 @@
 #include "engine/backend/backend.h"
 #include "engine/ui/ui_layout.h"
 #include "tests/backend/ui_fixture.h"
+#include "tests/needs_device.h"
 
 namespace ws {
 namespace {
@@ -41,8 +42,8 @@ class ClickAt : public System {
 };
 
 TEST(WindowClick, DrawnButtonReceivesAClickAtItsRect) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-    GTEST_SKIP() << "no display; run under xvfb-run to open the window";
+  WS_NEEDS(std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"),
+           "no display; run under xvfb-run to open the window");
   test::UiFixture ui;
   std::vector<std::string> events;
   Button* button = ui.button("Go", {300, -100}, {200, 100}, events);
@@ -57,7 +58,7 @@ TEST(WindowClick, DrawnButtonReceivesAClickAtItsRect) {
   ui.engine.install(std::make_unique<ClickAt>(ui.engine, centre));
 
   const int status = runWindow(ui.engine, options);
-  if (status != 0) GTEST_SKIP() << "the window could not open here";
+  WS_NEEDS(status == 0, "the window could not open here");
   EXPECT_EQ(events, (std::vector<std::string>{"down", "up", "click"}));
 }
 

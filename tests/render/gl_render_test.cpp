@@ -16,6 +16,7 @@
 #include "engine/render/quality_settings.h"
 #include "engine/render/screenshotter.h"
 #include "engine/render/sun_shafts.h"
+#include "tests/needs_device.h"
 #include "tests/render/render_fixture.h"
 
 namespace ws {
@@ -48,7 +49,7 @@ class GlRender : public ::testing::Test {
 
   void SetUp() override {
     engine.log().setEcho(false);
-    if (!Gpu::get().ok) GTEST_SKIP() << "no GL context: " << Gpu::get().error;
+    WS_NEEDS(Gpu::get().ok, "no GL context: " << Gpu::get().error);
     ASSERT_TRUE(Gpu::get().context.makeCurrent());  // another test may have made its own
     Gpu::get().renderer.attach(engine);
   }
