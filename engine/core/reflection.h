@@ -9,6 +9,7 @@
 //     void Toggle();
 //   };
 //   WS_REFLECT(Lamp, t) { t.field("speed", &Lamp::speed).method("Toggle", &Lamp::Toggle); }
+#include <array>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -273,6 +274,17 @@ class TypeBuilder {
   template <class Get>
   TypeBuilder& readOnly(std::string name, Get getter) {
     return property(std::move(name), getter, nullptr);
+  }
+  // A field of one element of a member array, under a name of its own: a group of fields
+  // that repeats (four supports, four boom sections) is one struct in the code while each
+  // member keeps its documented names ("supportFL", "supportFR").
+  template <class S, std::size_t N, class M>
+  TypeBuilder& field(std::string name, std::array<S, N> C::*parts, std::size_t index,
+                     M S::*member) {
+    if (index >= N) throw std::logic_error("field '" + name + "': element out of range");
+    auto element = [parts, index](void* self) -> S* { return &(cast(self)->*parts)[index]; };
+    info_.fields.push_back(detail::makeField<S>(std::move(name), member, element));
+    return *this;
   }
 
   // Bounds the field declared last: sizes that allocate, counts that loop.

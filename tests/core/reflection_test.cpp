@@ -26,6 +26,7 @@ class Crane : public Component {
   Ref<Crane> partner;
   std::vector<Ref<GameObject>> lamps;
   SpawnPoint spawn;
+  std::array<SpawnPoint, 2> depots;  // reflected as "depotA", "depotB" and their headings
   WidgetEvent onDone;
   std::string lastCall;
 
@@ -59,7 +60,11 @@ WS_REFLECT(Crane, t) {
       .property("clamped", &Crane::clamped, &Crane::setClamped)
       .method("PowerCrane", &Crane::PowerCrane)
       .method("SetLevel", &Crane::SetLevel)
-      .hold("butongovdesol", &Crane::govdesol);
+      .hold("butongovdesol", &Crane::govdesol)
+      .field("depotA", &Crane::depots, 0, &SpawnPoint::position)
+      .field("headingA", &Crane::depots, 0, &SpawnPoint::heading)
+      .field("depotB", &Crane::depots, 1, &SpawnPoint::position)
+      .field("headingB", &Crane::depots, 1, &SpawnPoint::heading);
 }
 
 }  // namespace ws::testing_support
@@ -128,6 +133,16 @@ TEST_F(Reflection, EveryFieldKindReadsAndWritesAsJson) {
   EXPECT_EQ(type->findField("gear")->enumNamesOf(),
             (std::vector<std::string>{"Park", "Drive", "Reverse"}));
   EXPECT_EQ(crane->partner.get(), crane);
+}
+
+TEST_F(Reflection, RepeatedGroupsKeepEachMembersOwnNames) {
+  set("depotB", Json::array({1.0, 2.0, 3.0}));
+  set("headingA", 90.0);
+  EXPECT_EQ(crane->depots[1].position, Vec3(1, 2, 3));
+  EXPECT_EQ(crane->depots[0].heading, 90.0f);
+  EXPECT_EQ(crane->depots[0].position, Vec3(0, 0, 0));
+  EXPECT_EQ(get("headingA"), Json(90.0));
+  EXPECT_EQ(type->findField("depotA")->kind, FieldKind::Vector3);
 }
 
 TEST_F(Reflection, BadValuesSayWhatIsWrongAndWhere) {
