@@ -1,5 +1,6 @@
 #include "engine/scene/gltf_model.h"
 
+#include <stb/stb_image.h>
 #include <tiny_gltf.h>
 
 #include <cstring>
@@ -15,6 +16,25 @@ namespace ws {
 namespace {
 
 constexpr int kMaxNodeDepth = 64;
+constexpr int kMaxImageSize = 8192;  // pixels a side
+
+// Reads the image's size from its header before tinygltf decodes it, so a file that claims
+// an enormous picture is refused instead of allocated.
+bool loadImage(tinygltf::Image* image, const int index, std::string* err, std::string* warn,
+               int width, int height, const unsigned char* bytes, int size, void* user) {
+  int w = 0, h = 0, channels = 0;
+  if (!stbi_info_from_memory(bytes, size, &w, &h, &channels)) {
+    if (err) *err += "image " + std::to_string(index) + " is not a PNG or JPEG picture";
+    return false;
+  }
+  if (w > kMaxImageSize || h > kMaxImageSize) {
+    if (err)
+      *err += "image " + std::to_string(index) + " is " + std::to_string(w) + " x " +
+              std::to_string(h) + " pixels, more than " + std::to_string(kMaxImageSize) + " a side";
+    return false;
+  }
+  return tinygltf::LoadImageData(image, index, err, warn, width, height, bytes, size, user);
+}
 
 // Thrown inside the reader with what is wrong; the entry point turns it into the error text.
 struct BadModel {
@@ -362,6 +382,7 @@ std::shared_ptr<Model> loadGltfModel(const std::string& path, std::string& error
     return nullptr;
   }
   tinygltf::TinyGLTF loader;
+  loader.SetImageLoader(&loadImage, nullptr);
   tinygltf::Model gltf;
   std::string err, warn;
   bool ok = false;

@@ -137,6 +137,10 @@ TEST_F(ModelLoading, APrefabThatIsAModelRefersToItsOwnParts) {
   EXPECT_EQ(engine.findPath("B")->transform().localPosition(), Vec3(5, 0, 0));
 }
 
+// The header of a PNG that claims 10000 x 10000 pixels, as a data URI.
+const char* const kHugePicture =
+    "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAJxAAACcQCAYAAAC6TmIn";
+
 // Each broken file fails with the scene file, the pointer, the model file and the reason.
 TEST_F(ModelLoading, BrokenFilesFailWithTheFileAndTheReason) {
   const nlohmann::json rig = nlohmann::json::parse(std::ifstream(kRig));
@@ -161,6 +165,8 @@ TEST_F(ModelLoading, BrokenFilesFailWithTheFileAndTheReason) {
       {"cycle.gltf", edited([](auto& j) { j["nodes"][1]["children"] = {0}; }), "its own ancestor"},
       {"points.gltf", edited([](auto& j) { j["meshes"][0]["primitives"][0]["mode"] = 0; }),
        "not made of triangles"},
+      {"huge.gltf", edited([](auto& j) { j["images"][0]["uri"] = kHugePicture; }),
+       "image 0 is 10000 x 10000 pixels, more than 8192 a side"},
       {"material.gltf", edited([](auto& j) { j["meshes"][1]["primitives"][0]["material"] = 9; }),
        "material 9 does not exist"},
   };
