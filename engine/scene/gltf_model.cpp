@@ -199,7 +199,8 @@ class Reader {
   std::shared_ptr<Texture> texture(std::size_t index, const std::string& stem) const {
     const auto& image = g_.images[index];
     auto t = std::make_shared<Texture>();
-    t->name = stem + "/" + (image.name.empty() ? "image " + std::to_string(index) : image.name);
+    t->name =
+        stem + "/images/" + (image.name.empty() ? "image " + std::to_string(index) : image.name);
     const int w = image.width, h = image.height, comps = image.component;
     if (w <= 0 || h <= 0 || image.bits != 8 || comps < 1 || comps > 4 ||
         image.image.size() < std::size_t(w) * h * comps)
@@ -242,7 +243,7 @@ class Reader {
                              std::vector<std::shared_ptr<Material>>& subMaterials) const {
     const auto& m = g_.meshes[index];
     auto out = std::make_shared<Mesh>();
-    out->name = stem + "/" + (m.name.empty() ? "mesh " + std::to_string(index) : m.name);
+    out->name = stem + "/meshes/" + (m.name.empty() ? "mesh " + std::to_string(index) : m.name);
     MeshData& data = out->data;
     for (std::size_t p = 0; p < m.primitives.size(); ++p) {
       const auto& prim = m.primitives[p];

@@ -20,7 +20,8 @@ struct ModelNode {
 };
 
 // A glTF 2.0 file read once and shared by every object placed from it. Meshes keep one
-// sub-mesh per glTF primitive and, beside them, one material per sub-mesh.
+// sub-mesh per glTF primitive and, beside them, one material per sub-mesh. Assets are named
+// "FILE/NAME" for materials, "FILE/meshes/NAME" and "FILE/images/NAME" for the others.
 struct Model {
   std::string file;
   std::vector<std::shared_ptr<Mesh>> meshes;

@@ -554,6 +554,11 @@ class Builder final : public RefResolver {
       reason = "model '" + *found + "' could not be read: " + reason;
       return nullptr;
     }
+    // Its meshes, materials and pictures join the scene's assets, so fields can name them.
+    auto& assets = engine_.scene().assets;
+    for (const auto& m : model->meshes) assets.try_emplace(m->name, m);
+    for (const auto& m : model->materials) assets.try_emplace(m->name, m);
+    for (const auto& t : model->textures) assets.try_emplace(t->name, t);
     return models_.emplace(*found, std::move(model)).first->second;
   }
 

@@ -96,14 +96,17 @@ TEST_F(ModelLoading, NodesBecomeNamedObjectsWithRenderersAndMaterials) {
   EXPECT_TRUE(lamp->materials[0]->isKeywordEnabled("_EMISSION"));
   EXPECT_EQ(lamp->materials[0]->emissionColor, (Color{1, 0.9f, 0.5f, 1}));
   // Two objects of one file share its meshes.
-  EXPECT_EQ(boom->sharedMesh->name, "rig.gltf/Boom");
+  EXPECT_EQ(boom->sharedMesh->name, "rig.gltf/meshes/Boom");
 }
 
 TEST_F(ModelLoading, TheSceneRenamesPosesAddsComponentsAndSetsFieldsByPath) {
   ASSERT_TRUE(loadWith("rig.gltf", R"("name": "Crane", "position": [0, 5, 0],
       "nodes": { "Crane/Boom": { "rotation": [0, 0, 30], "tag": "Boom",
                                  "components": [ { "type": "BoxCollider", "size": [2, 1, 1] } ] } },
-      "set": { "Crane/Lamp#MeshRenderer.castShadows": false })"))
+      "set": { "Crane/Lamp#MeshRenderer.castShadows": false },
+      "children": [ { "name": "Spare", "components": [ { "type": "MeshRenderer",
+          "sharedMesh": { "asset": "rig.gltf/meshes/Boom" },
+          "materials": [ { "asset": "rig.gltf/Lamp" } ] } ] } ])"))
       << error;
   GameObject* boom = engine.findPath("Crane/Boom");
   ASSERT_TRUE(boom);
@@ -113,6 +116,9 @@ TEST_F(ModelLoading, TheSceneRenamesPosesAddsComponentsAndSetsFieldsByPath) {
   ASSERT_TRUE(boom->getComponent<BoxCollider>());
   EXPECT_EQ(boom->getComponent<BoxCollider>()->size, Vec3(2, 1, 1));
   EXPECT_FALSE(renderer("Crane/Lamp")->castShadows);
+  // The model's assets go by FILE/NAME.
+  EXPECT_EQ(renderer("Crane/Spare")->sharedMesh, renderer("Crane/Boom")->sharedMesh);
+  EXPECT_EQ(renderer("Crane/Spare")->materials[0], renderer("Crane/Lamp")->materials[0]);
 
   EXPECT_FALSE(loadWith("rig.gltf", R"("nodes": { "Rig/Jib": { "tag": "X" } })"));
   EXPECT_NE(error.find("/objects/0/nodes/Rig~1Jib"), std::string::npos) << error;
