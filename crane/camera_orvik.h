@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace ws {
+
+class MenuSceneSym;
+class Texture;
+
+WS_ENUM(CursorMode, Auto, ForceSoftware)
+
+// The crane level's orbit camera: circles the crane carrier in crane mode and the tow truck
+// in truck mode, turned by the pointer and zoomed by the wheel. Holding the mode switch's
+// cursor or menu key frees the pointer for the on-screen controls.
+class CameraOrvik : public Component {
+  WS_TYPE(CameraOrvik, Component)
+  Ref<GameObject> orvikCraneCompact;
+  Ref<GameObject> OrvikTruck;
+  Ref<GameObject> startPositionCam;
+  float distance = 6;
+  float xSpeed = 250, ySpeed = 120;
+  float yMinLi = -30, yMaxLi = 85;
+  Ref<MenuSceneSym> menuScript;
+  std::shared_ptr<Texture> cursorT;
+  CursorMode cursorM = CursorMode::Auto;
+  Vec2 hotSpot{0, 0};
+
+  Ref<GameObject> targetCam;
+  float x = 0, y = 0;
+
+  void Start() override;
+  void LateUpdate() override;
+
+  static float ClampAngle(float angle, float min, float max);
+
+ private:
+  void freePointer(KeyCode key);
+};
+
+}  // namespace ws
