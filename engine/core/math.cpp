@@ -69,6 +69,13 @@ Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
   return glm::slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
+Quat nlerp(const Quat& a, const Quat& b, float t) {
+  t = clamp01(t);
+  const Quat to = glm::dot(a, b) < 0 ? -b : b;
+  return glm::normalize(Quat(a.w + (to.w - a.w) * t, a.x + (to.x - a.x) * t, a.y + (to.y - a.y) * t,
+                             a.z + (to.z - a.z) * t));
+}
+
 float moveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
   return current + sign(target - current) * maxDelta;

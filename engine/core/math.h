@@ -38,6 +38,8 @@ Quat lookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));
 float angleBetween(const Quat& a, const Quat& b);
 Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 Quat slerp(const Quat& a, const Quat& b, float t);
+// Normalised linear interpolation along the shorter way; t clamped to 0..1.
+Quat nlerp(const Quat& a, const Quat& b, float t);
 
 float moveTowards(float current, float target, float maxDelta);
 // Moves along the straight line by at most maxDistance; lands exactly on target when closer.

@@ -331,6 +331,11 @@ class TypeBuilder {
     addFlagMethod(release, flag, false);
     return *this;
   }
+  // The press half alone, for a control whose release does more than clear the flag.
+  TypeBuilder& press(const std::string& press, bool C::*flag) {
+    addFlagMethod(press, flag, true);
+    return *this;
+  }
 
  private:
   static C* cast(void* self) { return static_cast<C*>(static_cast<Object*>(self)); }

@@ -82,7 +82,7 @@ class Builder final : public RefResolver {
       } else if (key == "settings") {
         readSettings(value, at);
       } else if (key == "assets") {
-        createAssets(value, at);
+        createAssets(value, file_, at);
       } else if (key == "objects") {
         if (!value.is_array()) {
           fail(file_, at, "expected an array of objects, got " + describeJson(value));
@@ -103,7 +103,7 @@ class Builder final : public RefResolver {
       refusal_.clear();
       if (!asset->loadFiles(fileResolver(), reason)) {
         if (reason.empty()) reason = "its files could not be read";
-        fail(file_, assetPointers_[name],
+        fail(assetPointers_[name].first, assetPointers_[name].second,
              refusal_.empty() ? reason : reason + " (" + refusal_ + ")");
       }
     }
@@ -261,44 +261,44 @@ class Builder final : public RefResolver {
     }
   }
 
-  void createAssets(const Json& value, const std::string& at) {
+  void createAssets(const Json& value, const std::string& file, const std::string& at) {
     if (!value.is_object()) {
-      fail(file_, at, "expected an object of sections, got " + describeJson(value));
+      fail(file, at, "expected an object of sections, got " + describeJson(value));
       return;
     }
     for (const auto& [section, entries] : value.items()) {
       const std::string sectionAt = childPointer(at, section);
       const std::string_view typeName = assetTypeOfSection(section);
       if (typeName.empty()) {
-        fail(file_, sectionAt, "unknown asset section '" + section + "'");
+        fail(file, sectionAt, "unknown asset section '" + section + "'");
         continue;
       }
       const TypeInfo* type = TypeRegistry::instance().find(typeName);
       if (!type || !type->isAsset || !type->create) {
-        fail(file_, sectionAt,
+        fail(file, sectionAt,
              "asset section '" + section + "' needs the type " + std::string(typeName) +
                  ", which is not built in");
         continue;
       }
       if (!entries.is_object()) {
-        fail(file_, sectionAt, "expected an object of named assets, got " + describeJson(entries));
+        fail(file, sectionAt, "expected an object of named assets, got " + describeJson(entries));
         continue;
       }
       for (const auto& [name, fields] : entries.items()) {
         const std::string assetAt = childPointer(sectionAt, name);
         if (engine_.scene().assets.count(name)) {
-          fail(file_, assetAt, "a second asset named '" + name + "'");
+          fail(file, assetAt, "a second asset named '" + name + "'");
           continue;
         }
         if (!fields.is_object()) {
-          fail(file_, assetAt, "expected an object of fields, got " + describeJson(fields));
+          fail(file, assetAt, "expected an object of fields, got " + describeJson(fields));
           continue;
         }
         std::shared_ptr<Asset> asset(static_cast<Asset*>(type->create().release()));
         asset->name = name;
         engine_.scene().assets[name] = asset;
-        assetPointers_[name] = assetAt;
-        queueFields(asset.get(), *type, fields, file_, assetAt, nullptr, assetFields_, {});
+        assetPointers_[name] = {file, assetAt};
+        queueFields(asset.get(), *type, fields, file, assetAt, nullptr, assetFields_, {});
       }
     }
   }
@@ -429,6 +429,8 @@ class Builder final : public RefResolver {
       } else if (instance &&
                  (key == "prefab" || key == "model" || key == "set" || key == "nodes")) {
         // handled by the instance
+      } else if (key == "assets" && at.empty() && scope && scope->instance == &object) {
+        // a prefab root's assets, created with the instance
       } else {
         fail(file, keyAt, "unknown key '" + key + "' of an object");
       }
@@ -518,6 +520,10 @@ class Builder final : public RefResolver {
       fail(path, "", "a prefab is one object, got " + describeJson(*doc));
       return nullptr;
     }
+    // A prefab brings the assets its parts need (a machine's animation clips); instances of
+    // one prefab share them.
+    if (doc->contains("assets") && prefabAssets_.insert(path).second)
+      createAssets((*doc)["assets"], path, "/assets");
     PrefabScope& inner = scopes_.emplace_back();
     inner.rootName = doc->contains("name") && (*doc)["name"].is_string()
                          ? (*doc)["name"].get<std::string>()
@@ -672,9 +678,10 @@ class Builder final : public RefResolver {
   std::vector<std::string> errors_;
   std::vector<PendingField> assetFields_;
   std::vector<PendingField> componentFields_;
-  std::map<std::string, std::string> assetPointers_;
+  std::map<std::string, std::pair<std::string, std::string>> assetPointers_;  // file, pointer
   std::map<std::string, Json> prefabs_;  // node-based: values stay put while fields wait
   std::map<std::string, std::shared_ptr<Model>> models_;  // by resolved path
+  std::set<std::string> prefabAssets_;                    // prefab files whose assets exist
   std::deque<PrefabScope> scopes_;
   const PrefabScope* scope_ = nullptr;
   std::vector<std::string> expanding_;  // prefab files being built, outermost first
