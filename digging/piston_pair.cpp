@@ -1,0 +1,13 @@
+#include "digging/piston_pair.h"
+
+#include "engine/core/part_motion.h"
+
+namespace ws {
+
+WS_REFLECT(PistonPair, t) {
+  t.field("first", &PistonPair::first).field("second", &PistonPair::second);
+}
+
+void PistonPair::LateUpdate() { alignPistonPair(first, second); }
+
+}  // namespace ws
