@@ -55,23 +55,6 @@ Shape treadBelt(float length, float radius, float width, float repeat) {
   return s;
 }
 
-// A ram whose barrel hangs on one part and whose rod hangs on another; the game keeps the two
-// facing each other. `to` is given in the barrel part's space for the built pose and in the rod
-// part's space for where the rod hangs.
-void ram(Node& barrelPart, Node& rodPart, const std::string& name, const Vec3& from,
-         const Vec3& toInBarrelPart, const Vec3& toInRodPart, float radius, int barrel,
-         int chrome) {
-  Hydraulic h = hydraulicCylinder(barrelPart, name, from, toInBarrelPart, radius, barrel, chrome);
-  for (auto it = barrelPart.children.begin(); it != barrelPart.children.end(); ++it)
-    if (it->get() == h.rod) {
-      std::unique_ptr<Node> rod = std::move(*it);
-      barrelPart.children.erase(it);
-      rod->position = toInRodPart;
-      rodPart.children.push_back(std::move(rod));
-      break;
-    }
-}
-
 Model buildExcavator() {
   Model m("Excavator");
   const int paint = m.material({"Paint", {0.96f, 0.7f, 0.05f, 1}, 0.1f, 0.45f});
@@ -162,12 +145,12 @@ Model buildExcavator() {
                steel);
   bucket.child("Teeth", {0, -0.95f, 0.7f});
 
-  ram(house, boom, "Boom Ram", {0.35f, 0.35f, 1.55f}, {0.35f, 1.7f, 2.85f}, {0, 1.1f, 1.75f}, 0.1f,
-      dark, chrome);
-  ram(boom, stick, "Stick Ram", {0, 1.95f, 2.5f}, {0, 0.8f, 4.25f}, {0, 0.8f, -0.3f}, 0.09f, dark,
-      chrome);
-  ram(stick, bucket, "Bucket Ram", {0, 0.55f, 0.05f}, {0, -2.1f, 0.35f}, {0, 0.35f, 0.3f}, 0.08f,
-      dark, chrome);
+  hydraulicCylinder(house, boom, "Boom Ram", {0.35f, 1.35f, 1.55f}, {0.35f, 2.65f, 2.9f}, 0.1f,
+                    dark, chrome);
+  hydraulicCylinder(boom, stick, "Stick Ram", {0.35f, 3.5f, 3.65f}, {0.35f, 2.35f, 5.4f}, 0.09f,
+                    dark, chrome);
+  hydraulicCylinder(stick, bucket, "Bucket Ram", {0.35f, 2.1f, 5.75f}, {0.35f, -0.65f, 6.0f}, 0.08f,
+                    dark, chrome);
   return m;
 }
 

@@ -1,0 +1,137 @@
+// An excavator's bucket digging continuously into terrains of 513 x 513 and 4097 x 4097
+// samples: each dig is a real trigger entry into the ground, a dent pressed into a window of
+// the height map, the collider step and the mesh upload. A dig costs what its window
+// touches, not the size of the map.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "digging/excavator.h"
+#include "digging/terrain_deform_manager.h"
+#include "engine/backend/egl_context.h"
+#include "engine/backend/gl_terrain.h"
+#include "engine/core/engine.h"
+#include "engine/geometry/terrain.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/physics/terrain_collider.h"
+
+namespace {
+
+using namespace ws;
+using Clock = std::chrono::steady_clock;
+
+EglContext* gpu = nullptr;
+std::string gpuError;
+
+// Flat ground a metre a sample, half way up its 10 m; a bucket on a kinematic body whose
+// teeth carry the digging trigger, swinging in and out of the ground along a row.
+struct DigSite {
+  explicit DigSite(int samples) {
+    engine.log().setEcho(false);
+    GameObject* land = engine.createObject("Ground");
+    terrain = land->addComponent<Terrain>();
+    terrain->heightmapResolution = samples;
+    const float span = float(samples - 1);
+    terrain->size = Vec3(span, 10, span);
+    terrain->Awake();
+    terrain->setHeights(0, 0, samples, samples,
+                        std::vector<float>(std::size_t(samples) * samples, 0.5f));
+    land->addComponent<TerrainCollider>();
+    auto* deformer = land->addComponent<TerrainDeformManager>();
+    deformer->terrain = terrain;
+    deformer->Start();
+
+    bucket = engine.createObject("Bucket");
+    bucket->addComponent<RigidBody>()->isKinematic = true;
+    GameObject* teeth = engine.createObject("Teeth", bucket);
+    teeth->addComponent<SphereCollider>()->isTrigger = true;
+    teeth->addComponent<Excavator>()->terrainDeformer = deformer;
+    centre = span / 2;
+    world = &engine.require<PhysicsWorld>();
+    raise();
+    world->fixedStep(0.02f);
+    mesh.sync(*terrain);
+    glFinish();
+  }
+
+  void raise() { bucket->transform().setPosition({centre + reach, 6.5f, centre}); }
+
+  // One dig: the teeth go into the ground a little further along, the step reports the entry
+  // and digs, the mesh follows; then the bucket comes up out of the ground again.
+  void dig() {
+    reach = reach > 40 ? -40 : reach + 1.5f;
+    bucket->transform().setPosition({centre + reach, 4.6f, centre});
+    world->fixedStep(0.02f);
+    mesh.sync(*terrain);
+    glFinish();
+    raise();
+    world->fixedStep(0.02f);
+  }
+
+  Engine engine;
+  Terrain* terrain = nullptr;
+  GameObject* bucket = nullptr;
+  PhysicsWorld* world = nullptr;
+  GlTerrain mesh;
+  float centre = 0;
+  float reach = -40;
+};
+
+double lastRatio = -1;
+
+bool haveGpu(benchmark::State& state) {
+  if (gpu && gpu->makeCurrent()) return true;
+  state.SkipWithError(("no GL context: " + gpuError).c_str());
+  return false;
+}
+
+void BM_ExcavatorDig(benchmark::State& state) {
+  if (!haveGpu(state)) return;
+  DigSite site(static_cast<int>(state.range(0)));
+  for (auto _ : state) site.dig();
+}
+
+// Both sites dig turn about, so that both see the same machine state.
+void BM_ExcavatorDigRatio4097Over513(benchmark::State& state) {
+  if (!haveGpu(state)) return;
+  DigSite small(513), large(4097);
+  double smallSeconds = 0, largeSeconds = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    small.dig();
+    const auto t1 = Clock::now();
+    large.dig();
+    const auto t2 = Clock::now();
+    smallSeconds += std::chrono::duration<double>(t1 - t0).count();
+    largeSeconds += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+  }
+  const double ratio = smallSeconds > 0 ? largeSeconds / smallSeconds : 0;
+  state.counters["us_513"] = smallSeconds / state.iterations() * 1e6;
+  state.counters["us_4097"] = largeSeconds / state.iterations() * 1e6;
+  state.counters["ratio"] = ratio;
+  lastRatio = ratio;
+}
+
+BENCHMARK(BM_ExcavatorDig)->Arg(513)->Arg(4097)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_ExcavatorDigRatio4097Over513)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  EglContext context;
+  if (context.create(gpuError)) gpu = &context;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (lastRatio >= 0)
+    std::printf("excavator dig, 4097 over 513, dent, collider and mesh: %.3f (at most 1.3)\n",
+                lastRatio);
+  return 0;
+}
