@@ -588,6 +588,10 @@ class Builder final : public RefResolver {
       fail(file, modelAt, reason);
       return nullptr;
     }
+    // The model's materials are assets of the scene by their FILE/NAME, so a component can
+    // name one (a lamp material whose glow it switches).
+    for (const auto& m : model->materials)
+      if (m) engine_.scene().assets.emplace(m->name, m);
     GameObject* object = instantiateModel(engine_, *model, parent, fs::path(name).stem().string());
     if (rootOf) {
       rootOf->instance = object;

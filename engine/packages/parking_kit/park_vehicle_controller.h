@@ -1,19 +1,36 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 
 namespace ws {
 
-// The parking kit's vehicle controller, as far as the game talks to it: the driving values
-// that upgrades change and the inputs that the driving-input component passes in.
+class RigidBody;
+class WheelCollider;
+
+// The parking kit's vehicle controller: drives its four physics wheels from the throttle,
+// steering and hand brake that the driving input passes in. Engine power (drive torque per
+// driven wheel at full throttle, newton metres), top speed (km/h) and brake power (torque per
+// wheel) are read every step, so the garage's upgrades apply as soon as they are written.
 class ParkVehicleController : public Component {
   WS_TYPE(ParkVehicleController, Component)
   float enginePower = 1500.0f;
   float maxSpeed = 120.0f;
   float brakePower = 3000.0f;
+  float maxSteerAngle = 32.0f;
 
   float throttle = 0.0f;  // -1..1
   float steering = 0.0f;  // -1..1
   bool handBrake = false;
+
+  Ref<RigidBody> body;                     // the rigid body on this object when empty
+  std::vector<Ref<WheelCollider>> wheels;  // front left, front right, rear left, rear right
+  bool frontWheelDrive = false;
+
+  void FixedUpdate() override;
+  // Signed speed along the car's forward axis, km/h.
+  float speed() const;
 };
 
 }  // namespace ws

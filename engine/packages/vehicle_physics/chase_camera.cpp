@@ -1,0 +1,72 @@
+#include "engine/packages/vehicle_physics/chase_camera.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+
+namespace ws {
+
+WS_REFLECT(ChaseCamera, t) {
+  using C = ChaseCamera;
+  t.field("target", &C::target)
+      .field("distance", &C::distance)
+      .field("height", &C::height)
+      .field("pitch", &C::pitch)
+      .field("followSpeed", &C::followSpeed)
+      .field("turnSpeed", &C::turnSpeed)
+      .field("groundClearance", &C::groundClearance)
+      .field("targetTag", &C::targetTag);
+}
+
+void ChaseCamera::Start() {
+  if (findTarget()) place(0, true);
+}
+
+void ChaseCamera::LateUpdate() {
+  if (findTarget()) place(engine().time().deltaTime, false);
+}
+
+// The scene's one camera follows whichever vehicle the active level holds.
+bool ChaseCamera::findTarget() {
+  if (target && target->activeInHierarchy()) return true;
+  if (!targetTag.empty()) target = engine().findWithTag(targetTag);
+  if (!target) reportMissing("target");
+  return static_cast<bool>(target);
+}
+
+void ChaseCamera::place(float dt, bool snap) {
+  const Transform& t = target->transform();
+  const Vec3 forward = t.forward();
+  const float targetYaw = std::atan2(forward.x, forward.z) * kRadToDeg;
+  yaw_ = snap ? targetYaw : yaw_ + deltaAngle(yaw_, targetYaw) * clamp01(turnSpeed * dt);
+
+  const Vec3 focus = t.position() + Vec3(0, height * 0.4f, 0);
+  const Quat heading = fromEuler(Vec3(0, yaw_, 0));
+  Vec3 wanted = t.position() + heading * Vec3(0, height, -distance);
+
+  // Nothing solid between the focus and the camera, the target's own body aside.
+  const RigidBody* own = target->getComponent<RigidBody>();
+  const Vec3 toWanted = wanted - focus;
+  const float length = glm::length(toWanted);
+  if (length > 1e-4f) {
+    for (const RaycastHit& hit : Physics::raycastAll(engine(), focus, toWanted / length, length)) {
+      if (own && hit.rigidbody == own) continue;
+      wanted = hit.point - toWanted / length * groundClearance;
+      break;
+    }
+  }
+  Vec3 position = snap ? wanted : lerp(transform().position(), wanted, clamp01(followSpeed * dt));
+  // Smoothing may cut a corner under a crest: keep clear of the ground below.
+  RaycastHit below;
+  const Vec3 probe = position + Vec3(0, 50, 0);
+  if (Physics::raycast(engine(), probe, Vec3(0, -1, 0), below, 50 + groundClearance)) {
+    if (!(own && below.rigidbody == own))
+      position.y = std::max(position.y, below.point.y + groundClearance);
+  }
+  transform().setPosition(position);
+  transform().setRotation(fromEuler(Vec3(pitch, yaw_, 0)));
+}
+
+}  // namespace ws

@@ -1,0 +1,43 @@
+#include "vehicles/moveliftcar.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+
+namespace ws {
+
+WS_REFLECT(Moveliftcar, t) {
+  using C = Moveliftcar;
+  t.field("target", &C::target)
+      .field("speed", &C::speed)
+      .field("Key1", &C::Key1)
+      .field("Key2", &C::Key2)
+      .field("forwardPos", &C::forwardPos)
+      .field("rearPos", &C::rearPos)
+      .field("pressing", &C::pressing)
+      .field("presiki", &C::presiki)
+      .field("audioF", &C::audioF)
+      .hold("indirbuton", &C::pressing)
+      .hold("kaldirbuton", &C::presiki);
+}
+
+void Moveliftcar::Start() { audioF = getComponent<AudioSource>(); }
+
+void Moveliftcar::Update() {
+  const Input& input = engine().require<Input>();
+  if (pressing) indir();
+  if (presiki) kaldir();
+  if (input.getKey(Key1)) indir();
+  if (input.getKey(Key2)) kaldir();
+}
+
+void Moveliftcar::indir() { stepToward(forwardPos); }
+void Moveliftcar::kaldir() { stepToward(rearPos); }
+
+void Moveliftcar::stepToward(const Vec3& end) {
+  if (!target) return reportMissing("target");
+  Transform& t = target->transform();
+  t.setLocalPosition(moveTowards(t.localPosition(), end, speed * engine().time().deltaTime));
+}
+
+}  // namespace ws

@@ -1,0 +1,96 @@
+#include "vehicles/truckdamper.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/packages/heavy_machinery/rotating_mechanical_part.h"
+#include "engine/physics/hinge_joint.h"
+
+namespace ws {
+
+WS_REFLECT(truckdamper, t) {
+  using C = truckdamper;
+  t.field("dumpBedSpeed", &C::dumpBedSpeed)
+      .field("dumpBed", &C::dumpBed)
+      .field("dumpBedLever", &C::dumpBedLever)
+      .field("tailgateJoint", &C::tailgateJoint)
+      .field("_dumpBedTilt", &C::_dumpBedTilt)
+      .field("_dumpBedLeverAngle", &C::_dumpBedLeverAngle)
+      .field("_tailgateLocked", &C::_tailgateLocked)
+      .field("kaldir", &C::kaldir)
+      .field("indir", &C::indir)
+      .field("_isEngineOn", &C::_isEngineOn)
+      .property("DumpBedTilt", &C::DumpBedTilt, &C::SetDumpBedTilt)
+      .property("IsEngineOn", &C::IsEngineOn, &C::SetIsEngineOn)
+      .hold("kaldirsistem", "kaldirdur", &C::kaldir)
+      .hold("indirsistem", "indirdur", &C::indir)
+      .method("kaldirmsistem", &C::kaldirmsistem)
+      .method("indirmesistem", &C::indirmesistem)
+      .method("MoveDumpBed", &C::MoveDumpBed)
+      .method("UpdateLevers", &C::UpdateLevers)
+      .method("LockTailgate", &C::LockTailgate)
+      .method("UnlockTailgate", &C::UnlockTailgate)
+      .method("StartEngine", &C::StartEngine)
+      .method("StopEngine", &C::StopEngine);
+}
+
+namespace {
+constexpr float kLeverThrow = -15;       // degrees at full input
+constexpr float kLeverSpeed = 80;        // degrees per second
+constexpr float kTailgateOpenAngle = 90;  // degrees
+}  // namespace
+
+void truckdamper::Start() {
+  if (dumpBed) _dumpBedTilt = dumpBed->MovementInput();
+  dumpBedSpeed = std::abs(dumpBedSpeed);
+}
+
+void truckdamper::Update() {
+  if (kaldir) {
+    log().info("calisiyor");
+    kaldirmsistem();
+  }
+  if (indir) indirmesistem();
+}
+
+void truckdamper::kaldirmsistem() { tiltBy(engine().time().deltaTime * dumpBedSpeed); }
+void truckdamper::indirmesistem() { tiltBy(-engine().time().deltaTime * dumpBedSpeed); }
+
+void truckdamper::tiltBy(float delta) {
+  _dumpBedTilt = clamp01(_dumpBedTilt + delta);
+  if (dumpBed)
+    dumpBed->SetMovementInput(_dumpBedTilt);
+  else
+    reportMissing("dumpBed");
+}
+
+void truckdamper::MoveDumpBed(int dumpBedInput) {
+  if (!_isEngineOn || !dumpBed) return;
+  tiltBy(engine().time().deltaTime * dumpBedInput * dumpBedSpeed);
+}
+
+void truckdamper::UpdateLevers(int dumpBedInput) {
+  if (!_isEngineOn) return;
+  _dumpBedLeverAngle = moveTowards(_dumpBedLeverAngle, dumpBedInput * kLeverThrow,
+                                   kLeverSpeed * engine().time().deltaTime);
+  if (dumpBedLever)
+    dumpBedLever->transform().setLocalRotation(fromEuler(Vec3(_dumpBedLeverAngle, 0, 0)));
+}
+
+void truckdamper::LockTailgate() {
+  _tailgateLocked = true;
+  if (!tailgateJoint) return reportMissing("tailgateJoint");
+  tailgateJoint->limits.min = 0;
+  tailgateJoint->limits.max = 0;
+}
+
+void truckdamper::UnlockTailgate() {
+  _tailgateLocked = false;
+  if (!tailgateJoint) return reportMissing("tailgateJoint");
+  tailgateJoint->limits.max = kTailgateOpenAngle;
+}
+
+void truckdamper::StartEngine() { _isEngineOn = true; }
+void truckdamper::StopEngine() { _isEngineOn = false; }
+
+}  // namespace ws
