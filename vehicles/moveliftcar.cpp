@@ -3,6 +3,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 
 namespace ws {
 
@@ -37,7 +40,17 @@ void Moveliftcar::kaldir() { stepToward(rearPos); }
 void Moveliftcar::stepToward(const Vec3& end) {
   if (!target) return reportMissing("target");
   Transform& t = target->transform();
-  t.setLocalPosition(moveTowards(t.localPosition(), end, speed * engine().time().deltaTime));
+  const Vec3 from = t.localPosition();
+  t.setLocalPosition(moveTowards(from, end, speed * engine().time().deltaTime));
+  if (t.localPosition() != from) wakeRiders();
+}
+
+// A platform sinking away from a resting car leaves no contact to wake it, so everything
+// standing near the platform is woken while it moves.
+void Moveliftcar::wakeRiders() {
+  const float radius = 5.0f;
+  for (Collider* c : Physics::overlapSphere(engine(), target->transform().position(), radius))
+    if (RigidBody* body = c->attachedRigidbody(); body && !body->isKinematic) body->wakeUp();
 }
 
 }  // namespace ws

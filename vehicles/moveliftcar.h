@@ -29,6 +29,7 @@ class Moveliftcar : public Component {
   void indir();
   void kaldir();
   void stepToward(const Vec3& end);
+  void wakeRiders();
 };
 
 }  // namespace ws

@@ -17,7 +17,8 @@ void SkidTrail::LateUpdate() {
   if (!line) return reportMissing("LineRenderer");
   Vec3 p = transform().position();
   // The first ground below that is not a moving body (the car itself).
-  for (const RaycastHit& hit : Physics::raycastAll(engine(), p + Vec3(0, 0.5f, 0), Vec3(0, -1, 0), 3.0f)) {
+  for (const RaycastHit& hit :
+       Physics::raycastAll(engine(), p + Vec3(0, 0.5f, 0), Vec3(0, -1, 0), 3.0f)) {
     if (hit.rigidbody) continue;
     p = hit.point + Vec3(0, groundOffset, 0);
     break;

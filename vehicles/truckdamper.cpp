@@ -35,8 +35,8 @@ WS_REFLECT(truckdamper, t) {
 }
 
 namespace {
-constexpr float kLeverThrow = -15;       // degrees at full input
-constexpr float kLeverSpeed = 80;        // degrees per second
+constexpr float kLeverThrow = -15;        // degrees at full input
+constexpr float kLeverSpeed = 80;         // degrees per second
 constexpr float kTailgateOpenAngle = 90;  // degrees
 }  // namespace
 

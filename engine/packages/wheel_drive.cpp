@@ -23,14 +23,17 @@ void applyWheelDrive(const std::vector<Ref<WheelCollider>>& wheels, const WheelD
   const float s = clamp(steering, -1.0f, 1.0f);
   const bool against = std::abs(v) > kRollingKmh && t * v < 0;
   const bool tooFast = std::abs(v) >= drive.topSpeed && t * v > 0;
-  const float torque = against || tooFast ? 0.0f : t * drive.motorTorque;
-  const float brake = against ? std::abs(t) * drive.brakeTorque : t == 0 ? drive.coastBrake : 0;
+  const float torque = against || tooFast ? 0.0f : t * drive.motorTorque / 2;
+  const float brake = (against  ? std::abs(t) * drive.brakeTorque
+                       : t == 0 ? drive.coastBrake
+                                : 0.0f) /
+                      4;
   for (std::size_t i = 0; i < wheels.size() && i < 4; ++i) {
     WheelCollider* w = wheels[i].get();
     if (!w) continue;
     const bool front = i < 2;
     w->motorTorque = front == drive.frontWheelDrive ? torque : 0.0f;
-    w->brakeTorque = handBrake && !front ? drive.brakeTorque : brake;
+    w->brakeTorque = handBrake && !front ? drive.brakeTorque / 2 : brake;
     if (front) w->steerAngle = s * drive.maxSteerAngle;
   }
 }

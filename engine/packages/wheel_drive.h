@@ -11,9 +11,10 @@ class Transform;
 class WheelCollider;
 
 struct WheelDrive {
-  float motorTorque = 1500;  // per driven wheel at full throttle
-  float brakeTorque = 3000;  // per wheel at full brake, and the hand brake on the rear
-  float coastBrake = 0;      // per wheel with no throttle
+  float motorTorque = 1500;  // at full throttle, shared by the two driven wheels
+  float brakeTorque = 3000;  // at full brake, shared by the four wheels; the hand brake puts
+                             // it all on the rear
+  float coastBrake = 0;      // shared by the four wheels with no throttle
   float maxSteerAngle = 30;
   float topSpeed = 120;  // km/h; no more drive beyond it
   bool frontWheelDrive = false;

@@ -25,10 +25,13 @@ float ParkSteeringWheel::GetClampedValue() const {
 
 void ParkSteeringWheel::Update() {
   const RenderSystem* render = engine().find<RenderSystem>();
-  const Vec2 screen = render ? Vec2(render->screenWidth(), render->screenHeight()) : Vec2(1280, 720);
+  const Vec2 screen =
+      render ? Vec2(render->screenWidth(), render->screenHeight()) : Vec2(1280, 720);
   const UiRect rect = screenRectOf(gameObject(), screen);
   const Vec2 centre = rect.center();
-  auto pointerAngle = [&](Vec2 p) { return std::atan2(p.y - centre.y, p.x - centre.x) * kRadToDeg; };
+  auto pointerAngle = [&](Vec2 p) {
+    return std::atan2(p.y - centre.y, p.x - centre.x) * kRadToDeg;
+  };
 
   const Input& input = engine().require<Input>();
   bool held = false;

@@ -10,9 +10,10 @@ class RigidBody;
 class WheelCollider;
 
 // The parking kit's vehicle controller: drives its four physics wheels from the throttle,
-// steering and hand brake that the driving input passes in. Engine power (drive torque per
-// driven wheel at full throttle, newton metres), top speed (km/h) and brake power (torque per
-// wheel) are read every step, so the garage's upgrades apply as soon as they are written.
+// steering and hand brake that the driving input passes in. Engine power (drive torque at
+// full throttle, newton metres, shared by the driven wheels), top speed (km/h) and brake
+// power (torque shared by the four wheels) are read every step, so the garage's upgrades apply as
+// soon as they are written.
 class ParkVehicleController : public Component {
   WS_TYPE(ParkVehicleController, Component)
   float enginePower = 1500.0f;

@@ -16,11 +16,11 @@ class CarController : public Component {
   WS_TYPE(CarController, Component)
   std::vector<Ref<WheelCollider>> wheelColliders;  // FL, FR, RL, RR
   Ref<RigidBody> body;                             // the body on this object when empty
-  float motorTorque = 1200;  // per driven (rear) wheel at full throttle
-  float brakeTorque = 3000;
-  float coastBrake = 60;
+  float motorTorque = 2400;                        // at full throttle, shared by the rear wheels
+  float brakeTorque = 8000;                        // shared by the four wheels
+  float coastBrake = 200;
   float maxSteerAngle = 30;
-  float topSpeed = 100;  // km/h
+  float topSpeed = 100;    // km/h
   float currentSpeed = 0;  // km/h, written every step
 
   float CurrentSpeed() const { return currentSpeed; }

@@ -24,10 +24,12 @@ Model buildParkingCar() {
   const std::vector<Vec2> house = {{1.05f, 0.97f}, {0.35f, 1.45f}, {-1.3f, 1.47f}, {-1.75f, 0.99f}};
   body.add(sideProfile(house, 1.5f), glass);
   body.add(box({1.44f, 0.06f, 1.5f}, 0.02f).translate({0, 1.48f, -0.5f}), paint);
-  for (float x : {-0.74f, 0.74f}) body.add(box({0.06f, 0.5f, 0.08f}).translate({x, 1.22f, -0.25f}), trim);
+  for (float x : {-0.74f, 0.74f})
+    body.add(box({0.06f, 0.5f, 0.08f}).translate({x, 1.22f, -0.25f}), trim);
   body.add(box({1.8f, 0.18f, 0.12f}, 0.04f).translate({0, 0.45f, 2.0f}), trim);
   body.add(box({1.8f, 0.18f, 0.12f}, 0.04f).translate({0, 0.45f, -2.0f}), trim);
-  for (float x : {-0.92f, 0.92f}) body.add(box({0.08f, 0.1f, 0.18f}).translate({x, 1.05f, 0.9f}), trim);
+  for (float x : {-0.92f, 0.92f})
+    body.add(box({0.08f, 0.1f, 0.18f}).translate({x, 1.05f, 0.9f}), trim);
 
   const char* wheels[] = {"Wheel FL", "Wheel FR", "Wheel BL", "Wheel BR"};
   for (int i = 0; i < 4; ++i) {

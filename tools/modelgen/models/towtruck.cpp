@@ -23,7 +23,8 @@ Model buildTowtruck() {
   Node& root = m.root();
   Node& body = root.child("Body");
   // Ladder frame and bumpers.
-  for (float x : {-0.55f, 0.55f}) body.add(box({0.22f, 0.3f, 7.0f}, 0.02f).translate({x, 0.85f, -0.1f}), frame);
+  for (float x : {-0.55f, 0.55f})
+    body.add(box({0.22f, 0.3f, 7.0f}, 0.02f).translate({x, 0.85f, -0.1f}), frame);
   body.add(box({2.5f, 0.35f, 0.25f}, 0.05f).translate({0, 0.8f, 3.45f}), frame);
   body.add(box({2.3f, 0.2f, 0.2f}, 0.03f).translate({0, 0.78f, -3.55f}), frame);
   // Cab: body, roof, hood with grille, glass all round, mirrors.
@@ -41,7 +42,8 @@ Model buildTowtruck() {
   // Bed with side rails, fenders over the rear axles.
   Node& bed = body.child("Bed", {0, 1.2f, -1.05f});
   bed.add(box({2.45f, 0.25f, 4.5f}, 0.03f), steel);
-  for (float x : {-1.18f, 1.18f}) bed.add(box({0.1f, 0.45f, 4.5f}, 0.02f).translate({x, 0.3f, 0}), paint);
+  for (float x : {-1.18f, 1.18f})
+    bed.add(box({0.1f, 0.45f, 4.5f}, 0.02f).translate({x, 0.3f, 0}), paint);
   bed.add(box({2.45f, 0.7f, 0.12f}, 0.02f).translate({0, 0.45f, 2.2f}), paint);  // headboard
   for (float x : {-1.1f, 1.1f})
     body.add(box({0.5f, 0.08f, 2.6f}, 0.02f).translate({x, 1.08f, -2.15f}), frame);
@@ -61,7 +63,8 @@ Model buildTowtruck() {
   coupling.add(box({0.7f, 0.1f, 0.6f}, 0.02f), steel);
   coupling.add(box({0.25f, 0.14f, 0.25f}, 0.03f).translate({0, 0.12f, -0.1f}), frame);
 
-  const char* wheels[] = {"Wheel FL", "Wheel FR", "Wheel BL1", "Wheel BL2", "Wheel BR1", "Wheel BR2"};
+  const char* wheels[] = {"Wheel FL",  "Wheel FR",  "Wheel BL1",
+                          "Wheel BL2", "Wheel BR1", "Wheel BR2"};
   const float wx[] = {-1.05f, 1.05f, -1.05f, -1.05f, 1.05f, 1.05f};
   const float wz[] = {2.4f, 2.4f, -1.5f, -2.8f, -1.5f, -2.8f};
   for (int i = 0; i < 6; ++i) {
@@ -73,11 +76,13 @@ Model buildTowtruck() {
 
   for (float x : {-0.85f, 0.85f}) {
     const char* side = x < 0 ? " L" : " R";
-    root.child(std::string("Head Lamp") + side, {x, 1.3f, 3.5f}).add(box({0.4f, 0.22f, 0.06f}, 0.02f), head);
+    root.child(std::string("Head Lamp") + side, {x, 1.3f, 3.5f})
+        .add(box({0.4f, 0.22f, 0.06f}, 0.02f), head);
   }
   for (float x : {-1.0f, 1.0f}) {
     const char* side = x < 0 ? " L" : " R";
-    root.child(std::string("Brake Lamp") + side, {x, 0.95f, -3.66f}).add(box({0.3f, 0.18f, 0.05f}, 0.01f), brake);
+    root.child(std::string("Brake Lamp") + side, {x, 0.95f, -3.66f})
+        .add(box({0.3f, 0.18f, 0.05f}, 0.01f), brake);
     root.child(std::string("Reverse Lamp") + side, {x * 0.65f, 0.95f, -3.66f})
         .add(box({0.18f, 0.14f, 0.05f}, 0.01f), reverse);
   }

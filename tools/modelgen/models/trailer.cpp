@@ -17,19 +17,26 @@ Model buildTrailer() {
 
   Node& root = m.root();
   Node& body = root.child("Body");
-  for (float x : {-0.8f, 0.8f}) body.add(box({0.2f, 0.3f, 6.0f}, 0.02f).translate({x, 0.95f, 0}), frame);
-  for (float z : {-2.5f, -1.0f, 0.5f, 2.0f}) body.add(box({2.3f, 0.12f, 0.12f}).translate({0, 1.05f, z}), frame);
+  for (float x : {-0.8f, 0.8f})
+    body.add(box({0.2f, 0.3f, 6.0f}, 0.02f).translate({x, 0.95f, 0}), frame);
+  for (float z : {-2.5f, -1.0f, 0.5f, 2.0f})
+    body.add(box({2.3f, 0.12f, 0.12f}).translate({0, 1.05f, z}), frame);
   body.add(box({2.5f, 0.14f, 6.0f}, 0.02f).translate({0, 1.17f, 0}), deck);
   for (float x = -1.05f; x <= 1.06f; x += 0.35f)
     body.add(box({0.3f, 0.03f, 5.9f}).translate({x, 1.255f, 0}), wood);
-  for (float x : {-1.22f, 1.22f}) body.add(box({0.07f, 0.25f, 6.0f}, 0.02f).translate({x, 1.35f, 0}), paint);
+  for (float x : {-1.22f, 1.22f})
+    body.add(box({0.07f, 0.25f, 6.0f}, 0.02f).translate({x, 1.35f, 0}), paint);
   body.add(box({2.5f, 0.25f, 0.08f}, 0.02f).translate({0, 1.35f, -2.98f}), paint);
   // Drawbar: an A-frame meeting at the hitch eye.
   for (float x : {-0.7f, 0.7f})
-    body.add(box({0.14f, 0.14f, 1.7f}).rotate({0, x < 0 ? 22.0f : -22.0f, 0}).translate({x * 0.5f, 1.05f, 3.7f}), paint);
+    body.add(box({0.14f, 0.14f, 1.7f})
+                 .rotate({0, x < 0 ? 22.0f : -22.0f, 0})
+                 .translate({x * 0.5f, 1.05f, 3.7f}),
+             paint);
   body.add(box({0.2f, 0.34f, 0.2f}).translate({0, 1.22f, 4.35f}), frame);
   for (float x : {-1.0f, 1.0f})
-    for (float z : {-1.6f, 1.6f}) body.add(box({0.5f, 0.06f, 1.1f}, 0.02f).translate({x, 1.0f, z}), frame);
+    for (float z : {-1.6f, 1.6f})
+      body.add(box({0.5f, 0.06f, 1.1f}, 0.02f).translate({x, 1.0f, z}), frame);
 
   Node& hitch = root.child("Hitch", {0, 1.42f, 4.35f});
   hitch.add(cylinder(0.2f, 0.1f, 16), steel);

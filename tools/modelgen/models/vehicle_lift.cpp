@@ -26,19 +26,25 @@ Model buildVehicleLift() {
 
   // The platform: carriages on the columns and a deck between, with ramps at the ends.
   Node& platform = root.child("Platform", {0, 0.12f, 0});
-  for (float x : {-2.1f, 2.1f}) platform.add(box({0.55f, 0.7f, 0.55f}, 0.03f).translate({x, 0.35f, 0}), frame);
+  for (float x : {-2.1f, 2.1f})
+    platform.add(box({0.55f, 0.7f, 0.55f}, 0.03f).translate({x, 0.35f, 0}), frame);
   for (float x : {-1.05f, 1.05f}) {
     platform.add(box({0.7f, 0.1f, 5.6f}, 0.02f).translate({x, 0.05f, 0}), steel);
-    platform.add(box({0.06f, 0.12f, 5.6f}).translate({x + (x < 0 ? -0.35f : 0.35f), 0.12f, 0}), stripe);
+    platform.add(box({0.06f, 0.12f, 5.6f}).translate({x + (x < 0 ? -0.35f : 0.35f), 0.12f, 0}),
+                 stripe);
     for (float z : {-2.95f, 2.95f})
-      platform.add(box({0.7f, 0.05f, 0.35f}).rotate({z < 0 ? -12.0f : 12.0f, 0, 0}).translate({x, 0.02f, z}), steel);
+      platform.add(
+          box({0.7f, 0.05f, 0.35f}).rotate({z < 0 ? -12.0f : 12.0f, 0, 0}).translate({x, 0.02f, z}),
+          steel);
   }
-  for (float z : {-1.8f, 1.8f}) platform.add(box({2.8f, 0.12f, 0.2f}).translate({0, -0.02f, z}), frame);
+  for (float z : {-1.8f, 1.8f})
+    platform.add(box({2.8f, 0.12f, 0.2f}).translate({0, -0.02f, z}), frame);
 
   const char* arms[] = {"Arm FL", "Arm FR", "Arm BL", "Arm BR"};
   for (int i = 0; i < 4; ++i) {
     const float x = i % 2 ? 2.1f : -2.1f, z = i < 2 ? 0.25f : -0.25f;
-    Node& arm = platform.child(arms[i], {x, 0.2f, z}, {0, (i < 2 ? 1.0f : -1.0f) * (x < 0 ? -35.0f : 35.0f), 0});
+    Node& arm = platform.child(arms[i], {x, 0.2f, z},
+                               {0, (i < 2 ? 1.0f : -1.0f) * (x < 0 ? -35.0f : 35.0f), 0});
     const float dir = x < 0 ? 1.0f : -1.0f;
     arm.add(box({1.2f, 0.12f, 0.18f}, 0.02f).translate({dir * 0.6f, 0, 0}), paint);
     arm.add(cylinder(0.14f, 0.1f, 14).translate({dir * 1.15f, 0.1f, 0}), rubber);
