@@ -33,7 +33,7 @@ void applyWheelDrive(const std::vector<Ref<WheelCollider>>& wheels, const WheelD
     if (!w) continue;
     const bool front = i < 2;
     w->motorTorque = front == drive.frontWheelDrive ? torque : 0.0f;
-    w->brakeTorque = handBrake && !front ? drive.brakeTorque / 2 : brake;
+    w->brakeTorque = handBrake ? drive.brakeTorque / 4 : brake;
     if (front) w->steerAngle = s * drive.maxSteerAngle;
   }
 }

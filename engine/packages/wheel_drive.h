@@ -12,8 +12,7 @@ class WheelCollider;
 
 struct WheelDrive {
   float motorTorque = 1500;  // at full throttle, shared by the two driven wheels
-  float brakeTorque = 3000;  // at full brake, shared by the four wheels; the hand brake puts
-                             // it all on the rear
+  float brakeTorque = 3000;  // at full brake or with the hand brake, shared by the four wheels
   float coastBrake = 0;      // shared by the four wheels with no throttle
   float maxSteerAngle = 30;
   float topSpeed = 120;  // km/h; no more drive beyond it

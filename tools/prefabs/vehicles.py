@@ -39,9 +39,11 @@ def ref(path, comp=None):
     if comp: r["component"] = comp
     return r
 
-def wheelcol(name, pos, radius, spring, damper, susp=0.3, mass=40):
-    return {"name": name, "position": list(pos), "components": [{"type": "WheelCollider", "radius": radius, "mass": mass,
-            "suspensionDistance": susp, "suspensionSpring": {"spring": spring, "damper": damper, "targetPosition": 0.5}}]}
+def wheelcol(name, pos, radius, spring, damper, susp=0.3, mass=40, grip=None):
+    w = {"type": "WheelCollider", "radius": radius, "mass": mass,
+         "suspensionDistance": susp, "suspensionSpring": {"spring": spring, "damper": damper, "targetPosition": 0.5}}
+    if grip: w["forwardFriction"] = {"stiffness": grip}
+    return {"name": name, "position": list(pos), "components": [w]}
 
 def light(kind, color, rng, intensity, on=False):
     return {"type": "Light", "enabled": on, "lightType": kind, "color": color, "intensity": intensity, "range": rng, "spotAngle": 55}
@@ -50,7 +52,7 @@ def source(name, clip, loop=False, play=False, volume=1.0, blend=0.0):
     return {"name": name, "components": [{"type": "AudioSource", "clip": {"asset": clip}, "loop": loop, "playOnAwake": play, "volume": volume, "spatialBlend": blend}]}
 
 def speed_panel():
-    return ui("Speed", (540, 300), (180, 70), [{"type": "Image", "color": [0.05, 0.07, 0.1, 0.75]}], [
+    return ui("Speed", (-540, 300), (180, 70), [{"type": "Image", "color": [0.05, 0.07, 0.1, 0.75]}], [
         ui("Value", (-30, 0), (100, 60), [{"type": "Text", "text": "0", "fontSize": 40, "color": [1, 1, 1, 1], "alignment": "MiddleRight"}]),
         ui("Unit", (50, -8), (60, 30), [{"type": "Text", "text": "km/h", "fontSize": 18, "color": [0.8, 0.8, 0.8, 1], "alignment": "MiddleLeft"}])])
 
@@ -59,7 +61,9 @@ def towtruck():
     R = "Towtruck"
     keys = ["FL", "FR", "BL1", "BL2", "BR1", "BR2"]
     pos = {"FL": (-1.05, 2.4), "FR": (1.05, 2.4), "BL1": (-1.05, -1.5), "BL2": (-1.05, -2.8), "BR1": (1.05, -1.5), "BR2": (1.05, -2.8)}
-    cols = [wheelcol(k, (x, 0.55, z), 0.5, 90000, 9000) for k, (x, z) in pos.items()]
+    # Firm grip along the rolling line: service braking against reverse torque keeps the
+    # rear wheels turning.
+    cols = [wheelcol(k, (x, 0.55, z), 0.5, 90000, 9000, grip=1.5) for k, (x, z) in pos.items()]
     nodes = {}
     def lamp(node, l, glow=True):
         comps = [l] + ([{"type": "LampGlow", "lamp": ref(R + "/" + node, "Light")}] if glow else [])
@@ -74,7 +78,7 @@ def towtruck():
         speed_panel(),
         icon("LightIcon", -560, "LIGHT"), icon("TurnIcon", -440, "BLINK"), icon("BrakeIcon", -320, "BRAKE"),
         icon("Connected", -200, "HITCH", (72/255, 1, 76/255, 245/255), enabled=False),
-        ui("Help", (0, 330), (900, 36), [{"type": "Text", "text": "Arrows drive  Space hand brake  Shift sport  L lights  K indicators  PgUp/PgDn lift  T trailer",
+        ui("Help", (0, -345), (900, 30), [{"type": "Text", "text": "Arrows drive  Space hand brake  Shift sport  L lights  K indicators  PgUp/PgDn lift  T trailer",
                                           "fontSize": 18, "color": [1, 1, 1, 1], "alignment": "MiddleCenter"}])]}
     ctrl = {"type": "OrvikTruckController",
         "trucRig": ref(R, "RigidBody"), "centerOfMass": ref(R + "/CenterOfMass"),
@@ -150,14 +154,14 @@ def parking_car():
             {"type": "ParkSteeringWheel", "wheelImage": ref(IS + "/HUD/Wheel/Spoke", "Image")}], [ui("Spoke", (0, 0), (200, 26), [{"type": "Image", "color": [0.85, 0.85, 0.85, 1]}]),
                                              ui("Top", (0, 80), (30, 40), [{"type": "Image", "color": [0.95, 0.6, 0.1, 1]}])]),
         ui("Arrows", (0, 0), (0, 0), [], steer_buttons, active=False),
-        button("Gas", (560, -240), (120, 170), "GAS", [0.15, 0.6, 0.2, 0.9],
+        button("Gas", (560, -120), (120, 170), "GAS", [0.15, 0.6, 0.2, 0.9],
                down=[call(IS, "InputSystem", "Throttle")], up=[call(IS, "InputSystem", "ThrottleRelease")]),
-        button("Brake", (410, -265), (120, 120), "BRAKE", [0.75, 0.15, 0.12, 0.9],
+        button("Brake", (410, -145), (120, 120), "BRAKE", [0.75, 0.15, 0.12, 0.9],
                down=[call(IS, "InputSystem", "Brake", [True])], up=[call(IS, "InputSystem", "Brake", [False])]),
-        button("Reverse", (410, -120), (120, 60), "R", [0.9, 0.9, 0.9, 0.9], click=[call(IS, "InputSystem", "ToggleReversing")], text_color=(0.1, 0.1, 0.1, 1)),
-        button("Horn", (560, -60), (120, 60), "HORN", [0.95, 0.75, 0.1, 0.9],
+        button("Reverse", (410, -30), (120, 60), "R", [0.9, 0.9, 0.9, 0.9], click=[call(IS, "InputSystem", "ToggleReversing")], text_color=(0.1, 0.1, 0.1, 1)),
+        button("Horn", (560, 50), (120, 60), "HORN", [0.95, 0.75, 0.1, 0.9],
                down=[call(IS, "ParkHorn", "HornOn")], up=[call(IS, "ParkHorn", "HornOff")], text_color=(0.1, 0.1, 0.1, 1)),
-        button("Camera", (560, 20), (120, 60), "CAM", [0.9, 0.9, 0.9, 0.9], click=[call(IS, "ParkCameraManager", "NextCamera")], text_color=(0.1, 0.1, 0.1, 1))]}
+        button("Camera", (560, 120), (120, 60), "CAM", [0.9, 0.9, 0.9, 0.9], click=[call(IS, "ParkCameraManager", "NextCamera")], text_color=(0.1, 0.1, 0.1, 1))]}
     controls = {"name": "Controls", "components": [
         {"type": "AudioSource", "clip": {"asset": "horn"}, "loop": True, "playOnAwake": False},
         {"type": "ParkHorn", "hornClip": {"asset": "horn"}},
@@ -205,11 +209,11 @@ def dump_truck():
     D = R + "#truckdamper"
     hud = {"name": "HUD", "components": [{"type": "Canvas", "sortingOrder": 1, "referenceResolution": [1280, 720]}], "children": [
         speed_panel(),
-        button("Raise", (540, -170), (150, 80), "BED UP", [0.95, 0.7, 0.1, 0.9],
+        button("Raise", (540, -60), (150, 80), "BED UP", [0.95, 0.7, 0.1, 0.9],
                down=[call(R, "truckdamper", "kaldirsistem")], up=[call(R, "truckdamper", "kaldirdur")], text_color=(0.1, 0.1, 0.1, 1)),
-        button("Lower", (540, -270), (150, 80), "BED DOWN", [0.9, 0.9, 0.9, 0.9],
+        button("Lower", (540, -160), (150, 80), "BED DOWN", [0.9, 0.9, 0.9, 0.9],
                down=[call(R, "truckdamper", "indirsistem")], up=[call(R, "truckdamper", "indirdur")], text_color=(0.1, 0.1, 0.1, 1)),
-        ui("Help", (0, 330), (900, 36), [{"type": "Text", "text": "Arrows drive  -  hold BED UP / BED DOWN to tip the bed",
+        ui("Help", (0, -345), (900, 30), [{"type": "Text", "text": "Arrows drive  -  hold BED UP / BED DOWN to tip the bed",
                                           "fontSize": 18, "color": [1, 1, 1, 1], "alignment": "MiddleCenter"}])]}
     return {"model": "models/dump_truck.glb", "name": R, "components": [
         {"type": "RigidBody", "mass": 6000, "angularDrag": 0.1, "centerOfMass": [0, 0.8, 0.3]},
