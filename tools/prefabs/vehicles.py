@@ -123,7 +123,7 @@ def trailer():
     nodes = {R + "/Wheel " + k: {"components": [{"type": "WheelVisual", "wheel": ref(R + "/WheelColliders/" + k, "WheelCollider")}]} for k in pos}
     nodes[R + "/Hitch"] = {"layer": 10, "components": [{"type": "BoxCollider", "size": [0.4, 0.2, 0.4]}]}
     return {"model": "models/trailer.glb", "name": R, "components": [
-        {"type": "RigidBody", "mass": 900, "angularDrag": 0.1},
+        {"type": "RigidBody", "mass": 900, "angularDrag": 0.1, "centerOfMass": [0, 0.7, 0]},
         {"type": "BoxCollider", "center": [0, 1.15, 0], "size": [2.5, 0.4, 6.0]},
         {"type": "ConfigurableJoint"},
         {"type": "TruckTrailer", "hitch": ref(R + "/Hitch"), "wheels": [ref(R + "/WheelColliders/" + k, "WheelCollider") for k in pos]}],

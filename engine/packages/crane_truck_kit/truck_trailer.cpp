@@ -17,6 +17,8 @@ WS_REFLECT(TruckTrailer, t) {
       .field("wheels", &TruckTrailer::wheels)
       .field("parkingBrake", &TruckTrailer::parkingBrake)
       .field("free", &TruckTrailer::free)
+      .field("maxSwing", &TruckTrailer::maxSwing)
+      .field("maxRoll", &TruckTrailer::maxRoll)
       .method("Couple", &TruckTrailer::Couple)
       .method("Uncouple", &TruckTrailer::Uncouple)
       .method("ToggleCoupling", &TruckTrailer::ToggleCoupling);
@@ -54,7 +56,14 @@ void TruckTrailer::Couple() {
   j->anchor = transform().inverseTransformPoint(hitchWorld);
   j->connectedAnchor = truckBody->transform().inverseTransformPoint(hitchWorld);
   j->xMotion = j->yMotion = j->zMotion = ConfigurableJointMotion::Locked;
-  j->angularXMotion = j->angularYMotion = j->angularZMotion = ConfigurableJointMotion::Free;
+  // Free to pitch over crests; it swings behind the truck short of folding into it and
+  // rolls only a little, as a drawbar lets it.
+  j->axis = Vec3(1, 0, 0);
+  j->angularXMotion = ConfigurableJointMotion::Free;
+  j->angularYMotion = ConfigurableJointMotion::Limited;
+  j->angularYLimit.limit = maxSwing;
+  j->angularZMotion = ConfigurableJointMotion::Limited;
+  j->angularZLimit.limit = maxRoll;
   j->connectedBody = truckBody.get();
   free = false;
   for (const auto& w : wheels)

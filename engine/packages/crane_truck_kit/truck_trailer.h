@@ -26,6 +26,8 @@ class TruckTrailer : public Component {
   std::vector<Ref<WheelCollider>> wheels;
   float parkingBrake = 3000;  // on every wheel while free
   bool free = true;
+  float maxSwing = 70;  // degrees either way about the hitch, coupled
+  float maxRoll = 10;
 
   void Start() override;
   void Update() override;
