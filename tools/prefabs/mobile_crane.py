@@ -16,8 +16,8 @@ def img(name, pos, size, color, children=None, extra=None, anchor=(0.5, 0.5), ac
     if children: o["children"] = children
     if not active: o["active"] = False
     return o
-def txt(name, pos, size, text, font=16, color=(1, 1, 1, 1), align="MiddleCenter", anchor=(0.5, 0.5)):
-    return {"name": name, "components": [rect(pos, size, anchor), {"type": "Text", "text": text, "fontSize": font, "color": list(color), "alignment": align}]}
+def txt(name, pos, size, text, font=16, color=(1, 1, 1, 1), align="MiddleCenter", anchor=(0.5, 0.5), enabled=True):
+    return {"name": name, "components": [rect(pos, size, anchor), {"type": "Text", "text": text, "fontSize": font, "color": list(color), "alignment": align, **({} if enabled else {"enabled": False})}]}
 ORANGE = [1, 185 / 255, 0, 1]
 def hold_button(name, pos, label, target, comp, press, size=(86, 56), color=(0.15, 0.16, 0.18, 0.85)):
     return img(name, pos, size, list(color), children=[txt("Label", (0, 0), size, label, 14)],
@@ -29,16 +29,17 @@ def click_button(name, pos, label, target, comp, method, size=(86, 56), color=(0
 
 legs = ["FL", "FR", "BL", "BR"]
 # ---- HUD ----
-panel = img("Panel", (180, -110), (330, 200), [0.08, 0.09, 0.1, 0.8], anchor=(0, 1), children=[
-    img("Slew Face", (-85, 15), (96, 96), [0.25, 0.27, 0.3, 1]),
+# The panel's backgrounds and texts show only while the crane is powered.
+panel = img("Panel", (180, -110), (330, 200), [0.08, 0.09, 0.1, 0.8], anchor=(0, 1), enabled=False, children=[
+    img("Slew Face", (-85, 15), (96, 96), [0.25, 0.27, 0.3, 1], enabled=False),
     img("Slew Dial", (-85, 15), (8, 84), [1, 1, 1, 1]),
     txt("Slew Label", (-85, 78), (110, 20), "SLEW", 13),
-    txt("Rotation", (-85, -50), (120, 24), "CENTER", 16),
-    img("Boom Face", (40, 15), (96, 96), [0.25, 0.27, 0.3, 1]),
+    txt("Rotation", (-85, -50), (120, 24), "CENTER", 16, enabled=False),
+    img("Boom Face", (40, 15), (96, 96), [0.25, 0.27, 0.3, 1], enabled=False),
     img("Boom Dial", (40, 15), (8, 84), [1, 1, 1, 1]),
     txt("Boom Label", (40, 78), (110, 20), "BOOM", 13),
     txt("Extension Label", (125, 40), (70, 20), "EXT", 13),
-    txt("Extension", (125, 12), (70, 30), "0", 22),
+    txt("Extension", (125, 12), (70, 30), "0", 22, enabled=False),
     img("Slew Icon", (-120, -82), (22, 22), ORANGE), txt("Slew Icon Label", (-82, -82), (50, 20), "SLEW", 11),
     img("Telescope Icon", (-30, -82), (22, 22), ORANGE), txt("Telescope Icon Label", (8, -82), (50, 20), "TELE", 11),
     img("Boom Icon", (60, -82), (22, 22), ORANGE), txt("Boom Icon Label", (98, -82), (50, 20), "BOOM", 11),
@@ -49,7 +50,7 @@ panel = img("Panel", (180, -110), (330, 200), [0.08, 0.09, 0.1, 0.8], anchor=(0,
     txt("Load Label", (140, 78), (50, 20), "LOAD", 11),
 ])
 warning = img("Warning", (135.786, 420), (640, 64), [0.85, 0.2, 0.1, 0.92], children=[
-    txt("Message", (0, 0), (620, 56), "", 20)])
+    txt("Message", (0, 0), (620, 56), "", 20, enabled=False)])
 C = N
 buttons = [
     click_button("Power", (-60, 440), "POWER", C, "OrvikCompactCrane", "sistemgel", color=(0.55, 0.1, 0.1, 0.9)),
@@ -108,7 +109,7 @@ crane = {"type": "OrvikCompactCrane",
  "displayRot": R("Crane HUD/Panel/Rotation", "Text"), "distanceArrow": R("Crane HUD/Panel/Extension", "Text"),
  "powerCrane": R("Crane HUD/Panel/Power Icon", "Image"), "arrowUpIm": R("Crane HUD/Panel/Boom Dial", "Image"),
  "panelInfo": R("Crane HUD/Warning", "Image"), "panelInfoText": R("Crane HUD/Warning/Message", "Text"),
- "minPanelInfo": 420, "maxPanelInfo": 300, "speedOpenPanel": 400,
+ "minPanelInfo": 420, "maxPanelInfo": 220, "speedOpenPanel": 400,
  "lightCrane": [R("Upper/Beacon L", "Light"), R("Upper/Beacon R", "Light")], "speedLight": 0.4,
  "scriptC": R(N, "OrvikCompactSupport")}
 sides = {"FL": -1, "FR": 1, "BL": -1, "BR": 1}
