@@ -78,6 +78,11 @@ def towtruck():
         speed_panel(),
         icon("LightIcon", -560, "LIGHT"), icon("TurnIcon", -440, "BLINK"), icon("BrakeIcon", -320, "BRAKE"),
         icon("Connected", -200, "HITCH", (72/255, 1, 76/255, 245/255), enabled=False),
+        dict(icon("Coupled", -80, "TOWING", (72/255, 1, 76/255, 245/255)), active=False),
+        ui("Lift", (-565, 170), (100, 180), [{"type": "Image", "color": [0.05, 0.07, 0.1, 0.75]}], [
+            # Filled from its left edge, turned to fill from the bottom up.
+            ui("Bar", (0, -5), (140, 40), [{"type": "Image", "color": [0.3, 0.6, 1, 0.95], "fillAmount": 0, "rotation": 90}]),
+            ui("Label", (0, 80), (100, 20), [{"type": "Text", "text": "LIFT", "fontSize": 16, "color": [1, 1, 1, 1], "alignment": "MiddleCenter"}])]),
         ui("Help", (0, -345), (900, 30), [{"type": "Text", "text": "Arrows drive  Space hand brake  Shift sport  L lights  K indicators  PgUp/PgDn lift  T trailer",
                                           "fontSize": 18, "color": [1, 1, 1, 1], "alignment": "MiddleCenter"}])]}
     ctrl = {"type": "OrvikTruckController",
@@ -103,7 +108,10 @@ def towtruck():
         {"type": "RigidBody", "mass": 4000, "angularDrag": 0.1},
         {"type": "BoxCollider", "center": [0, 1.25, 0.3], "size": [2.4, 1.3, 6.4]},
         {"type": "BoxCollider", "center": [0, 2.4, 2.35], "size": [2.4, 1.1, 1.9]},
-        ctrl],
+        ctrl,
+        {"type": "WheelLiftGauge", "truck": ref(R, "OrvikTruckController"), "bar": ref(R + "/HUD/Lift/Bar", "Image")},
+        # The scene that places the truck lists its trailers here as in trailerScript.
+        {"type": "CouplingIcon", "trailers": [], "icon": ref(R + "/HUD/Coupled")}],
         "nodes": nodes,
         "children": [
             {"name": "CenterOfMass", "position": [0, 0.9, 0.3]},

@@ -24,7 +24,8 @@ def scene(name, objects):
 
 towing = scene("towing", [camera((9, 7, -14), (22, -35, 0)), sun, slab("Ground", (0, 0, 0), (400, 400), "Ground"),
     {"prefab": "towtruck", "name": "Truck", "tag": "Player", "position": [0, 0, 0],
-     "set": {"Truck#OrvikTruckController.trailerScript": [{"ref": "Trailer", "component": "TruckTrailer"}]}},
+     "set": {"Truck#OrvikTruckController.trailerScript": [{"ref": "Trailer", "component": "TruckTrailer"}],
+             "Truck#CouplingIcon.trailers": [{"ref": "Trailer", "component": "TruckTrailer"}]}},
     {"prefab": "trailer", "name": "Trailer", "position": [0, 0, -7.8],
      "set": {"Trailer#TruckTrailer.truckBody": {"ref": "Truck", "component": "RigidBody"},
              "Trailer#TruckTrailer.connectedIcon": {"ref": "Truck/HUD/Connected", "component": "Image"}}}])

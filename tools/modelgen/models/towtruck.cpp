@@ -32,7 +32,7 @@ Model buildTowtruck() {
   cab.add(box({2.45f, 1.2f, 1.9f}, 0.08f).translate({0, 1.6f, 0}), paint);
   cab.add(box({2.4f, 0.55f, 1.7f}, 0.12f).translate({0, 2.45f, -0.1f}), paint);
   cab.add(box({2.4f, 0.75f, 0.6f}, 0.08f).translate({0, 1.4f, 0.95f}), paint);
-  cab.add(box({1.6f, 0.4f, 0.04f}).translate({0, 1.35f, 1.26f}), chrome);
+  cab.add(box({1.1f, 0.4f, 0.04f}).translate({0, 1.35f, 1.26f}), chrome);
   cab.add(box({2.25f, 0.62f, 0.04f}).translate({0, 2.42f, 0.76f}).rotate({-8, 0, 0}), glass);
   for (float x : {-1.23f, 1.23f}) {
     cab.add(box({0.04f, 0.55f, 1.2f}).translate({x, 2.4f, -0.1f}), glass);
@@ -74,10 +74,11 @@ Model buildTowtruck() {
     w.add(cylinder(0.1f, 0.44f, 10).rotate({0, 0, 90}), chrome);
   }
 
-  for (float x : {-0.85f, 0.85f}) {
+  for (float x : {-0.82f, 0.82f}) {
     const char* side = x < 0 ? " L" : " R";
-    root.child(std::string("Head Lamp") + side, {x, 1.3f, 3.5f})
-        .add(box({0.4f, 0.22f, 0.06f}, 0.02f), head);
+    // Set into the hood's front face, just proud of it so the glass shows.
+    root.child(std::string("Head Lamp") + side, {x, 1.32f, 3.6f})
+        .add(box({0.38f, 0.22f, 0.06f}, 0.02f), head);
   }
   for (float x : {-1.0f, 1.0f}) {
     const char* side = x < 0 ? " L" : " R";
@@ -88,7 +89,7 @@ Model buildTowtruck() {
   }
   const char* indicators[] = {"Indicator FL", "Indicator FR", "Indicator BL", "Indicator BR"};
   for (int i = 0; i < 4; ++i) {
-    const float x = i % 2 ? 1.15f : -1.15f, z = i < 2 ? 3.45f : -3.66f, y = i < 2 ? 1.35f : 1.18f;
+    const float x = i % 2 ? 1.1f : -1.1f, z = i < 2 ? 3.6f : -3.66f, y = i < 2 ? 1.32f : 1.18f;
     root.child(indicators[i], {x, y, z}).add(box({0.16f, 0.12f, 0.06f}, 0.01f), amber);
   }
   return m;
