@@ -18,6 +18,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +31,8 @@ namespace ws {
 class Component;
 class GameObject;
 class Asset;
+class Collider;
+struct Collision;
 
 enum class FieldKind {
   Number,
@@ -117,6 +120,11 @@ struct TypeInfo {
   const TypeInfo* base = nullptr;
   bool isComponent = false;
   bool isAsset = false;
+  // The type itself, to tell it from an unreflected subclass that borrows its table.
+  const std::type_info* exact = nullptr;
+  // A component type that overrides a trigger or collision call: physics gathers contacts
+  // only for objects with such a component.
+  bool hearsContacts = false;
   std::function<std::unique_ptr<Object>()> create;  // null for abstract types
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
@@ -373,6 +381,14 @@ TypeInfo& registerType(const char* name, void (*reflect)(TypeBuilder<T>&)) {
   if constexpr (requires { Base::staticType(); }) info->base = &Base::staticType();
   info->isComponent = std::is_base_of_v<Component, T>;
   info->isAsset = std::is_base_of_v<Asset, T>;
+  info->exact = &typeid(T);
+  if constexpr (std::is_base_of_v<Component, T>)
+    info->hearsContacts =
+        !std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> ||
+        !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)> ||
+        !std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)> ||
+        !std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)> ||
+        !std::is_same_v<decltype(&T::OnCollisionExit), void (Component::*)(const Collision&)>;
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
     info->create = [] { return std::unique_ptr<Object>(new T()); };
   TypeBuilder<T> builder(*info);

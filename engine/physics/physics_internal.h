@@ -49,6 +49,8 @@ struct ColliderRecord {
   int childIndex = -1;
   bool trigger = false;
   bool standalone = false;  // a character controller: always an object of its own
+  bool heard = false;       // whether a component listens to its contacts, as of heardStep
+  uint64_t heardStep = 0;
   ObjectTag tag;
 };
 
@@ -68,6 +70,7 @@ struct BodyRecord {
   float massApplied = -1;
   int constraintsApplied = -1;
   bool gravityApplied = true;
+  float dragApplied = -1, angularDragApplied = -1;
   int layer = 0;
   bool hasMoveTarget = false;
   Vec3 movePosition{0, 0, 0};

@@ -91,11 +91,24 @@ float volumeOf(const ColliderRecord& r) {
 }  // namespace
 
 struct PhysicsWorld::Pair {
+  PairKey key;
   Ref<Collider> a, b;  // a has the lower instance id
   bool trigger = false;
   std::vector<ContactPoint> contacts;  // as seen from a
   bool fresh = false;                  // began this step
 };
+
+namespace {
+
+// Touching pairs are kept sorted by key in flat vectors.
+template <class Pairs>
+auto findPair(Pairs& pairs, const PairKey& key) {
+  auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                             [](const auto& p, const PairKey& k) { return p.key < k; });
+  return it != pairs.end() && it->key == key ? it : pairs.end();
+}
+
+}  // namespace
 
 struct PhysicsWorld::Impl {
   btDefaultCollisionConfiguration config;
@@ -109,7 +122,12 @@ struct PhysicsWorld::Impl {
   std::map<int, ColliderRecord*> colliders;
   std::map<int, JointRecord*> joints;
   std::map<int, WheelCollider*> wheels;
-  std::map<PairKey, Pair> touching;
+  // Pairs of colliders that touch, only where a component on either side listens.
+  std::vector<Pair> touching;
+  // Scratch of each step, kept to spare allocations.
+  std::vector<Pair> gathered, exits;
+  std::vector<std::pair<PairKey, int>> calls;
+  uint64_t step = 0;
   std::unordered_map<const GameObject*, BodyRecord*> bodyByObject;
   // Exits of touches ended by a call in progress wait until that call is over, so that
   // every listener hears the enter before the exit. Colliders stay in memory until the
@@ -120,6 +138,8 @@ struct PhysicsWorld::Impl {
     bool trigger;
     const Collider* leaving;
   };
+  std::vector<BodyRecord*> writeOrder;
+  std::vector<const GameObject*> written;
   int delivering = 0;
   std::vector<Deferred> deferred;
 
@@ -138,6 +158,9 @@ Collider* colliderOf(const btCollisionObject* object, int index) {
   const auto* tag = object ? static_cast<const ObjectTag*>(object->getUserPointer()) : nullptr;
   if (!tag) return nullptr;
   if (tag->collider) return tag->collider->collider;
+  // A body of one lone shape: every hit is on it, whatever part of the shape it names.
+  if (tag->body && !tag->body->compound && tag->body->children.size() == 1)
+    return tag->body->children[0]->collider;
   if (tag->body && index >= 0 && index < static_cast<int>(tag->body->children.size()))
     return tag->body->children[index]->collider;
   return nullptr;
@@ -176,6 +199,9 @@ PhysicsWorld::~PhysicsWorld() { sceneUnloading(); }
 void PhysicsWorld::setGravity(const Vec3& g) {
   gravity_ = g;
   impl_->world.setGravity(toBt(g));
+  // Bullet tells only the awake bodies; the sleeping ones need it too.
+  for (auto& [id, r] : impl_->bodies)
+    if (r->gravityApplied && !r->kinematicApplied) r->rigid->setGravity(toBt(g));
 }
 
 void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
@@ -256,6 +282,18 @@ bool near(const Quat& a, const Quat& b) {
 
 // ---- bodies -------------------------------------------------------------------------------
 
+namespace {
+
+// The colliders in the world on an object and under it: the only ones a body there can own.
+template <class F>
+void forCollidersUnder(const GameObject& o, F&& f) {
+  for (const auto& comp : o.components())
+    if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->record()) f(*c->record());
+  for (const Transform* child : o.transform().children()) forCollidersUnder(child->gameObject(), f);
+}
+
+}  // namespace
+
 void PhysicsWorld::add(RigidBody& body) {
   if (body.record_) return;
   auto* r = new BodyRecord;
@@ -272,8 +310,8 @@ void PhysicsWorld::add(RigidBody& body) {
   body.record_ = r;
   impl_->bodies[body.instanceId()] = r;
   impl_->bodyByObject.try_emplace(&body.gameObject(), r);
-  // Colliders already in the world join the new body at the next sync.
-  for (auto& [id, c] : impl_->colliders) c->poseVersion = 0;
+  // Colliders already in the world under it join the new body at the next sync.
+  forCollidersUnder(body.gameObject(), [](ColliderRecord& c) { c.poseVersion = 0; });
 }
 
 void PhysicsWorld::remove(RigidBody& body) {
@@ -285,12 +323,12 @@ void PhysicsWorld::remove(RigidBody& body) {
     if (j->a == r->rigid || j->b == r->rigid) dropJoint(*j, impl_->world);
   // Its colliders stay; they become static, or join a body above, at the next sync.
   if (r->inWorld) impl_->world.removeRigidBody(r->rigid);
-  for (auto& [id, c] : impl_->colliders)
-    if (c->owner == r || c->rider == r) {
-      c->owner = nullptr;
-      c->rider = nullptr;
-      c->poseVersion = 0;
-    }
+  forCollidersUnder(body.gameObject(), [r](ColliderRecord& c) {
+    if (c.owner != r && c.rider != r) return;
+    c.owner = nullptr;
+    c.rider = nullptr;
+    c.poseVersion = 0;
+  });
   r->children.clear();
   delete r->rigid->getMotionState();
   delete r->rigid;
@@ -302,9 +340,9 @@ void PhysicsWorld::remove(RigidBody& body) {
   if (found != impl_->bodyByObject.end() && found->second == r) {
     impl_->bodyByObject.erase(found);
     // Another body on the same object takes its place.
-    for (auto& [id, other] : impl_->bodies)
-      if (&other->body->gameObject() == &body.gameObject()) {
-        impl_->bodyByObject.emplace(&body.gameObject(), other);
+    for (RigidBody* other : body.gameObject().getComponents<RigidBody>())
+      if (other != &body && other->record_) {
+        impl_->bodyByObject.emplace(&body.gameObject(), other->record_);
         break;
       }
   }
@@ -369,14 +407,12 @@ void PhysicsWorld::remove(Collider& collider) {
   // Every touch ends with an exit, also when one side goes away mid-touch.
   std::vector<Pair> ended;
   const int id = collider.instanceId();
-  for (auto it = impl_->touching.begin(); it != impl_->touching.end();) {
-    if (it->first.first == id || it->first.second == id) {
-      ended.push_back(std::move(it->second));
-      it = impl_->touching.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  auto& touching = impl_->touching;
+  const auto gone = std::stable_partition(touching.begin(), touching.end(), [&](const Pair& p) {
+    return p.key.first != id && p.key.second != id;
+  });
+  std::move(gone, touching.end(), std::back_inserter(ended));
+  touching.erase(gone, touching.end());
   for (const Pair& p : ended) {
     if (impl_->delivering > 0)
       impl_->deferred.push_back({p.a.get(), p.b.get(), p.trigger, &collider});
@@ -438,11 +474,12 @@ void PhysicsWorld::sceneUnloading() {
 // ---- one step -----------------------------------------------------------------------------
 
 void PhysicsWorld::fixedStep(float dt) {
+  const auto begin = std::chrono::steady_clock::now();
   syncBodies(dt);
   syncColliders();
   rebuildShapes();
   for (auto& [id, j] : impl_->joints) syncJoint(*j, impl_->world, dt);
-  {
+  if (!impl_->wheels.empty()) {
     std::vector<WheelCollider*> wheels;
     for (auto& [id, w] : impl_->wheels) wheels.push_back(w);
     WheelCollider::simulate(wheels, dt, gravity_);
@@ -457,6 +494,8 @@ void PhysicsWorld::fixedStep(float dt) {
   writeBack();
   breakJoints();
   deliverEvents();
+  lastStepSeconds_ =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
 void PhysicsWorld::breakJoints() {
@@ -509,8 +548,6 @@ void PhysicsWorld::syncBodies(float dt) {
       rb.setFlags(body.useGravity ? rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
                                   : rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
       rb.setGravity(body.useGravity ? toBt(gravity_) : btVector3(0, 0, 0));
-    } else if (body.useGravity && !kinematic) {
-      rb.setGravity(toBt(gravity_));
     }
     if (body.constraints != r->constraintsApplied) {
       r->constraintsApplied = body.constraints;
@@ -527,8 +564,12 @@ void PhysicsWorld::syncBodies(float dt) {
     auto damping = [dt](float drag) {
       return drag <= 0 ? 0.0f : 1.0f - std::pow(1.0f + drag * dt, -1.0f / dt);
     };
-    rb.setDamping(std::clamp(damping(body.drag), 0.0f, 1.0f),
-                  std::clamp(damping(body.angularDrag), 0.0f, 1.0f));
+    if (body.drag != r->dragApplied || body.angularDrag != r->angularDragApplied) {
+      r->dragApplied = body.drag;
+      r->angularDragApplied = body.angularDrag;
+      rb.setDamping(std::clamp(damping(body.drag), 0.0f, 1.0f),
+                    std::clamp(damping(body.angularDrag), 0.0f, 1.0f));
+    }
 
     // Poses: a kinematic body follows its transform; a moved dynamic body is teleported.
     const Transform& t = body.transform();
@@ -556,6 +597,15 @@ void PhysicsWorld::syncBodies(float dt) {
 void PhysicsWorld::syncColliders() {
   for (auto& [id, r] : impl_->colliders) {
     Collider& c = *r->collider;
+    // Most colliders sit on their own body's object and were moved only by our write of that
+    // body: unless their shape changed, there is nothing to do.
+    const uint64_t version = c.transform().poseVersion();
+    if (r->owner && &r->owner->body->gameObject() == &c.gameObject() &&
+        (version == r->poseVersion || version == r->owner->writtenVersion) && !c.isTrigger &&
+        r->layer == (c.gameObject().layer & 31) && c.shape().sameShape(r->desc)) {
+      r->poseVersion = version;
+      continue;
+    }
     // The body whose shape this is: the nearest one above that is in the world.
     BodyRecord* above = nullptr;
     if (!r->standalone)
@@ -640,6 +690,8 @@ void PhysicsWorld::syncColliders() {
 
 void PhysicsWorld::rebuildShapes() {
   for (auto& [id, r] : impl_->bodies) {
+    // A lone shape carries no pose of its own: moving it means building the body again.
+    if (r->posesDirty && !r->compound) r->shapeDirty = true;
     if (r->posesDirty && !r->shapeDirty && r->compound) {
       // Parts moved on the body: move the children, keep the contacts.
       for (ColliderRecord* c : r->children)
@@ -674,7 +726,12 @@ void PhysicsWorld::rebuildShapes() {
     }
     btCompoundShape* old = r->compound;
     r->compound = nullptr;
-    if (!r->children.empty()) {
+    // One shape at the centre of mass, unturned, is the body's shape itself: Bullet meets it
+    // without a compound in between.
+    const bool lone = r->children.size() == 1 && near(r->children[0]->localPosition, r->com) &&
+                      near(r->children[0]->localRotation, identityQuat());
+    if (lone) r->children[0]->childIndex = 0;
+    if (!r->children.empty() && !lone) {
       r->compound = new btCompoundShape(true, static_cast<int>(r->children.size()));
       for (std::size_t i = 0; i < r->children.size(); ++i) {
         ColliderRecord* c = r->children[i];
@@ -682,7 +739,9 @@ void PhysicsWorld::rebuildShapes() {
         r->compound->addChildShape(toBt(c->localPosition - r->com, c->localRotation), c->shape);
       }
     }
-    rb.setCollisionShape(r->compound ? static_cast<btCollisionShape*>(r->compound) : r->empty);
+    rb.setCollisionShape(r->compound ? static_cast<btCollisionShape*>(r->compound)
+                         : lone      ? r->children[0]->shape
+                                     : r->empty);
     // Keep the object where it is while its centre of mass moves.
     if (!near(oldCom, r->com)) {
       const Transform& t = body.transform();
@@ -712,6 +771,14 @@ void PhysicsWorld::rebuildShapes() {
     if (mass > 0) {
       if (r->compound) {
         r->compound->calculateLocalInertia(mass, inertia);
+      } else if (!r->children.empty()) {
+        // As a compound of it would: the box of its bounds.
+        btVector3 lo, hi;
+        r->children[0]->shape->getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 d = hi - lo;
+        inertia.setValue(mass / 12 * (d.y() * d.y() + d.z() * d.z()),
+                         mass / 12 * (d.x() * d.x() + d.z() * d.z()),
+                         mass / 12 * (d.x() * d.x() + d.y() * d.y()));
       } else {
         const float i = 0.4f * mass * 0.25f;  // a ball half a unit across
         inertia.setValue(i, i, i);
@@ -729,16 +796,24 @@ void PhysicsWorld::rebuildShapes() {
 
 void PhysicsWorld::writeBack() {
   // Parents first, so a child body put back in place is not dragged by its parent's write.
-  std::vector<BodyRecord*> order;
-  for (auto& [id, r] : impl_->bodies) order.push_back(r);
-  auto depth = [](const BodyRecord* r) {
-    int d = 0;
-    for (const GameObject* o = r->body->gameObject().parent(); o; o = o->parent()) ++d;
-    return d;
-  };
-  std::stable_sort(order.begin(), order.end(),
-                   [&](const BodyRecord* a, const BodyRecord* b) { return depth(a) < depth(b); });
-  std::vector<const GameObject*> written;
+  auto& order = impl_->writeOrder;
+  order.clear();
+  bool nested = false;
+  for (auto& [id, r] : impl_->bodies) {
+    order.push_back(r);
+    nested = nested || r->body->gameObject().parent();
+  }
+  if (nested) {
+    auto depth = [](const BodyRecord* r) {
+      int d = 0;
+      for (const GameObject* o = r->body->gameObject().parent(); o; o = o->parent()) ++d;
+      return d;
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const BodyRecord* a, const BodyRecord* b) { return depth(a) < depth(b); });
+  }
+  auto& written = impl_->written;
+  written.clear();
   auto underWritten = [&](const GameObject& o) {
     for (const GameObject* p = o.parent(); p; p = p->parent())
       if (std::find(written.begin(), written.end(), p) != written.end()) return true;
@@ -754,11 +829,11 @@ void PhysicsWorld::writeBack() {
       }
       continue;
     }
-    if (!rb.isActive() && !underWritten(r->body->gameObject())) continue;
+    if (!rb.isActive() && (!nested || !underWritten(r->body->gameObject()))) continue;
     const btTransform& w = rb.getWorldTransform();
     const Quat q = fromBt(w.getRotation());
     t.setPositionAndRotation(fromBt(w.getOrigin()) - rotate(q, r->com), q);
-    written.push_back(&r->body->gameObject());
+    if (nested) written.push_back(&r->body->gameObject());
   }
   for (BodyRecord* r : order) r->writtenVersion = r->body->transform().poseVersion();
 }
@@ -858,11 +933,41 @@ void PhysicsWorld::deliverExit(Collider* first, Collider* second, bool trigger,
   if (hears(*second)) callCollision(*second, collisionFor(*first, {}, -1.0f, Vec3(0)), Call::Exit);
 }
 
+// Whether any component on the collider's object, or on its body's, hears contacts. A
+// component of a type not reflected itself may override them: it is taken to listen.
+bool PhysicsWorld::hears(ColliderRecord& r) const {
+  if (r.heardStep == impl_->step) return r.heard;
+  auto listens = [](const GameObject& o) {
+    for (const auto& comp : o.components()) {
+      const TypeInfo* type = comp->reflectedType();
+      if (!type || type->hearsContacts || !type->exact || *type->exact != typeid(*comp))
+        return true;
+    }
+    return false;
+  };
+  const Collider& c = *r.collider;
+  bool heard = listens(c.gameObject());
+  const BodyRecord* body = r.owner ? r.owner : r.rider;
+  if (!heard && body && &body->body->gameObject() != &c.gameObject())
+    heard = listens(body->body->gameObject());
+  r.heardStep = impl_->step;
+  r.heard = heard;
+  return heard;
+}
+
 void PhysicsWorld::deliverEvents() {
-  std::map<PairKey, Pair> now;
+  ++impl_->step;
+  auto& now = impl_->gathered;
+  now.clear();
   btCollisionDispatcher& d = impl_->dispatcher;
   for (int i = 0; i < d.getNumManifolds(); ++i) {
     const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
+    if (m->getNumContacts() == 0) continue;
+    // Sides whose collider does not depend on the contact's part can be asked once.
+    Collider* whole0 = colliderOf(m->getBody0(), -1);
+    Collider* whole1 = colliderOf(m->getBody1(), -1);
+    if (whole0 && whole1 && !hears(*whole0->record()) && !hears(*whole1->record())) continue;
+    const std::size_t first = now.size();  // this manifold's pairs start here
     for (int k = 0; k < m->getNumContacts(); ++k) {
       const btManifoldPoint& pt = m->getContactPoint(k);
       if (pt.getDistance() > kTouchGap) continue;
@@ -875,13 +980,19 @@ void PhysicsWorld::deliverEvents() {
       const bool swap = c0->instanceId() > c1->instanceId();
       const PairKey key = swap ? PairKey(c1->instanceId(), c0->instanceId())
                                : PairKey(c0->instanceId(), c1->instanceId());
-      Pair& p = now[key];
-      if (!p.a) {
+      auto it =
+          std::find_if(now.begin() + first, now.end(), [&](const Pair& p) { return p.key == key; });
+      if (it == now.end()) {
+        if (!hears(*c0->record()) && !hears(*c1->record())) continue;
+        Pair& p = now.emplace_back();
+        p.key = key;
         p.a = swap ? c1 : c0;
         p.b = swap ? c0 : c1;
         p.trigger = trigger;
-        p.fresh = !impl_->touching.count(key);
+        p.fresh = findPair(impl_->touching, key) == impl_->touching.end();
+        it = now.end() - 1;
       }
+      Pair& p = *it;
       if (trigger || !p.fresh) continue;  // only a collision's enter call reports contacts
       // Bullet's normal points from body 1 towards body 0.
       ContactPoint cp;
@@ -891,28 +1002,46 @@ void PhysicsWorld::deliverEvents() {
       p.contacts.push_back(cp);
     }
   }
-  std::vector<std::pair<PairKey, int>> calls;
-  for (auto& [key, p] : now)
-    calls.emplace_back(key, impl_->touching.count(key) ? int(Call::Stay) : int(Call::Enter));
-  std::vector<Pair> exits;
-  for (auto& [key, p] : impl_->touching)
-    if (!now.count(key)) exits.push_back(std::move(p));
-  impl_->touching = std::move(now);
+  // One pair may come from several manifolds (parts of compounds): merge them in order.
+  std::stable_sort(now.begin(), now.end(),
+                   [](const Pair& a, const Pair& b) { return a.key < b.key; });
+  if (now.size() > 1) {
+    std::size_t out = 0;
+    for (std::size_t i = 1; i < now.size(); ++i) {
+      if (now[i].key == now[out].key) {
+        auto& into = now[out].contacts;
+        into.insert(into.end(), now[i].contacts.begin(), now[i].contacts.end());
+      } else if (++out != i) {
+        now[out] = std::move(now[i]);
+      }
+    }
+    now.resize(out + 1);
+  }
+  auto& calls = impl_->calls;
+  calls.clear();
+  for (const Pair& p : now) calls.emplace_back(p.key, p.fresh ? int(Call::Enter) : int(Call::Stay));
+  auto& exits = impl_->exits;
+  exits.clear();
+  for (Pair& p : impl_->touching)
+    if (findPair(now, p.key) == now.end()) exits.push_back(std::move(p));
+  impl_->touching.swap(now);
 
   // Calls may add or remove colliders; each is checked against the live touching set.
   for (int pass : {int(Call::Enter), int(Call::Stay)})
-    for (auto& [key, call] : calls) {
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      const auto [key, call] = calls[i];
       if (call != pass) continue;
-      auto it = impl_->touching.find(key);
+      auto it = findPair(impl_->touching, key);
       if (it == impl_->touching.end()) continue;
-      if (call == int(Call::Stay) && !it->second.trigger) continue;  // collisions have no stay call
-      const Pair p = it->second;  // a copy: the call may end this touch
+      if (call == int(Call::Stay) && !it->trigger) continue;  // collisions have no stay call
+      const Pair p = *it;                                     // a copy: the call may end this touch
       ++impl_->delivering;
       deliver(p, call);
       --impl_->delivering;
       flushExits();
     }
-  for (const Pair& p : exits) {
+  for (std::size_t i = 0; i < exits.size(); ++i) {
+    const Pair p = std::move(exits[i]);
     ++impl_->delivering;
     deliverExit(p.a.get(), p.b.get(), p.trigger, nullptr);
     --impl_->delivering;

@@ -40,6 +40,8 @@ class PhysicsWorld : public System {
 
   // Time of the last simulation call alone, seconds, for measuring our own overhead.
   double lastSimulationSeconds() const { return lastSimulationSeconds_; }
+  // Time of the last whole fixed step: syncing, simulating, writing back and calling.
+  double lastStepSeconds() const { return lastStepSeconds_; }
 
   // Registration, called by the components as they enter and leave the world.
   void add(RigidBody& body);
@@ -62,6 +64,7 @@ class PhysicsWorld : public System {
   void writeBack();
   void breakJoints();
   void deliverEvents();
+  bool hears(ColliderRecord& record) const;
   void deliver(const Pair& pair, int call) const;
   void deliverExit(Collider* first, Collider* second, bool trigger, const Collider* leaving) const;
   void flushExits();
@@ -71,6 +74,7 @@ class PhysicsWorld : public System {
   Vec3 gravity_{0, -9.81f, 0};
   std::array<uint32_t, 32> layerMasks_;
   double lastSimulationSeconds_ = 0;
+  double lastStepSeconds_ = 0;
   std::unique_ptr<Impl> impl_;
 };
 
