@@ -66,6 +66,7 @@ struct BodyRecord {
   bool shapeDirty = true;
   bool posesDirty = false;
   bool inWorld = false;
+  bool pendingAdd = false;  // in our world, waiting for its shape to enter Bullet's
   bool kinematicApplied = false;
   float massApplied = -1;
   int constraintsApplied = -1;

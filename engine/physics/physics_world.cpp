@@ -90,6 +90,85 @@ float volumeOf(const ColliderRecord& r) {
 
 }  // namespace
 
+// Records owned in a hash map by instance id and walked in id order, so that every pass runs
+// the same way run after run. A removal leaves a hole in the order until the next step
+// closes it, so that removing costs nothing beyond the record itself.
+template <class T>
+class Records {
+ public:
+  struct Entry {
+    int id;
+    T* record;
+  };
+  struct iterator {
+    Entry* at;
+    Entry* end;
+    void skip() {
+      while (at != end && !at->record) ++at;
+    }
+    Entry& operator*() const { return *at; }
+    iterator& operator++() {
+      ++at;
+      skip();
+      return *this;
+    }
+    bool operator!=(const iterator& other) const { return at != other.at; }
+  };
+
+  void insert(int id, T* record) {
+    owned_.emplace(id, std::unique_ptr<T>(record));
+    if (order_.empty() || order_.back().id < id) {
+      order_.push_back({id, record});
+      return;
+    }
+    // An older id: a component enabled again.
+    auto it = place(id);
+    if (it != order_.end() && it->id == id) {
+      it->record = record;
+      --holes_;
+    } else {
+      order_.insert(it, {id, record});
+    }
+  }
+  void erase(int id) {
+    auto it = place(id);
+    if (it != order_.end() && it->id == id && it->record) {
+      it->record = nullptr;
+      ++holes_;
+    }
+    owned_.erase(id);
+  }
+  void compact() {
+    if (holes_ == 0) return;
+    std::erase_if(order_, [](const Entry& e) { return !e.record; });
+    holes_ = 0;
+  }
+  void clear() {
+    order_.clear();
+    owned_.clear();
+    holes_ = 0;
+  }
+  bool empty() const { return owned_.empty(); }
+  iterator begin() {
+    iterator i{order_.data(), order_.data() + order_.size()};
+    i.skip();
+    return i;
+  }
+  iterator end() {
+    Entry* e = order_.data() + order_.size();
+    return {e, e};
+  }
+
+ private:
+  typename std::vector<Entry>::iterator place(int id) {
+    return std::lower_bound(order_.begin(), order_.end(), id,
+                            [](const Entry& e, int i) { return e.id < i; });
+  }
+  std::unordered_map<int, std::unique_ptr<T>> owned_;
+  std::vector<Entry> order_;
+  std::size_t holes_ = 0;
+};
+
 struct PhysicsWorld::Pair {
   PairKey key;
   Ref<Collider> a, b;  // a has the lower instance id
@@ -118,9 +197,9 @@ struct PhysicsWorld::Impl {
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   LayerFilter filter;
   // By instance id, so every pass runs in the same order run after run.
-  std::map<int, BodyRecord*> bodies;
-  std::map<int, ColliderRecord*> colliders;
-  std::map<int, JointRecord*> joints;
+  Records<BodyRecord> bodies;
+  Records<ColliderRecord> colliders;
+  Records<JointRecord> joints;
   std::map<int, WheelCollider*> wheels;
   // Pairs of colliders that touch, only where a component on either side listens.
   std::vector<Pair> touching;
@@ -308,7 +387,7 @@ void PhysicsWorld::add(RigidBody& body) {
   r->rigid->setUserPointer(&r->tag);
   r->rigid->setSleepingThresholds(0.1f, 0.1f);
   body.record_ = r;
-  impl_->bodies[body.instanceId()] = r;
+  impl_->bodies.insert(body.instanceId(), r);
   impl_->bodyByObject.try_emplace(&body.gameObject(), r);
   // Colliders already in the world under it join the new body at the next sync.
   forCollidersUnder(body.gameObject(), [](ColliderRecord& c) { c.poseVersion = 0; });
@@ -322,7 +401,7 @@ void PhysicsWorld::remove(RigidBody& body) {
   for (auto& [id, j] : impl_->joints)
     if (j->a == r->rigid || j->b == r->rigid) dropJoint(*j, impl_->world);
   // Its colliders stay; they become static, or join a body above, at the next sync.
-  if (r->inWorld) impl_->world.removeRigidBody(r->rigid);
+  if (r->inWorld && !r->pendingAdd) impl_->world.removeRigidBody(r->rigid);
   forCollidersUnder(body.gameObject(), [r](ColliderRecord& c) {
     if (c.owner != r && c.rider != r) return;
     c.owner = nullptr;
@@ -334,7 +413,6 @@ void PhysicsWorld::remove(RigidBody& body) {
   delete r->rigid;
   delete r->compound;
   delete r->empty;
-  impl_->bodies.erase(body.instanceId());
   body.record_ = nullptr;
   auto found = impl_->bodyByObject.find(&body.gameObject());
   if (found != impl_->bodyByObject.end() && found->second == r) {
@@ -346,7 +424,7 @@ void PhysicsWorld::remove(RigidBody& body) {
         break;
       }
   }
-  delete r;
+  impl_->bodies.erase(body.instanceId());
 }
 
 // ---- colliders ----------------------------------------------------------------------------
@@ -358,7 +436,7 @@ void PhysicsWorld::add(Collider& collider) {
   r->tag.collider = r;
   r->standalone = dynamic_cast<CharacterController*>(&collider) != nullptr;
   collider.record_ = r;
-  impl_->colliders[collider.instanceId()] = r;
+  impl_->colliders.insert(collider.instanceId(), r);
 }
 
 namespace {
@@ -389,7 +467,7 @@ void PhysicsWorld::detachFromOwner(ColliderRecord& r) {
   owner.shapeDirty = true;
   // The compound still points at this shape: the body goes without one until rebuilt.
   owner.rigid->setCollisionShape(owner.empty);
-  if (owner.inWorld)
+  if (owner.inWorld && !owner.pendingAdd)
     impl_->world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
         owner.rigid->getBroadphaseHandle(), &impl_->dispatcher);
 }
@@ -399,10 +477,9 @@ void PhysicsWorld::remove(Collider& collider) {
   if (!r) return;
   detachFromOwner(*r);
   dropObject(impl_->world, *r);
-  impl_->colliders.erase(collider.instanceId());
   collider.record_ = nullptr;
   dropShape(*r);
-  delete r;
+  impl_->colliders.erase(collider.instanceId());
 
   // Every touch ends with an exit, also when one side goes away mid-touch.
   std::vector<Pair> ended;
@@ -428,16 +505,15 @@ void PhysicsWorld::add(Joint& joint) {
   auto* r = new JointRecord;
   r->joint = &joint;
   joint.record_ = r;
-  impl_->joints[joint.instanceId()] = r;
+  impl_->joints.insert(joint.instanceId(), r);
 }
 
 void PhysicsWorld::remove(Joint& joint) {
   JointRecord* r = joint.record_;
   if (!r) return;
   dropJoint(*r, impl_->world);
-  impl_->joints.erase(joint.instanceId());
   joint.record_ = nullptr;
-  delete r;
+  impl_->joints.erase(joint.instanceId());
 }
 
 void PhysicsWorld::add(WheelCollider& wheel) { impl_->wheels[wheel.instanceId()] = &wheel; }
@@ -452,7 +528,6 @@ void PhysicsWorld::sceneUnloading() {
   for (auto& [id, j] : impl_->joints) {
     dropJoint(*j, impl_->world);
     j->joint->record_ = nullptr;
-    delete j;
   }
   impl_->joints.clear();
   for (auto& [id, c] : impl_->colliders) {
@@ -462,10 +537,7 @@ void PhysicsWorld::sceneUnloading() {
   std::vector<RigidBody*> bodies;
   for (auto& [id, b] : impl_->bodies) bodies.push_back(b->body);
   for (RigidBody* b : bodies) remove(*b);
-  for (auto& [id, c] : impl_->colliders) {
-    dropShape(*c);
-    delete c;
-  }
+  for (auto& [id, c] : impl_->colliders) dropShape(*c);
   impl_->colliders.clear();
   impl_->wheels.clear();
   impl_->bodyByObject.clear();
@@ -475,6 +547,9 @@ void PhysicsWorld::sceneUnloading() {
 
 void PhysicsWorld::fixedStep(float dt) {
   const auto begin = std::chrono::steady_clock::now();
+  impl_->bodies.compact();
+  impl_->colliders.compact();
+  impl_->joints.compact();
   syncBodies(dt);
   syncColliders();
   rebuildShapes();
@@ -525,7 +600,7 @@ void PhysicsWorld::syncBodies(float dt) {
     const int layer = body.gameObject().layer & 31;
     const bool kinematic = body.isKinematic;
     if (!r->inWorld || kinematic != r->kinematicApplied || layer != r->layer) {
-      if (r->inWorld) impl_->world.removeRigidBody(&rb);
+      if (r->inWorld && !r->pendingAdd) impl_->world.removeRigidBody(&rb);
       int flags = rb.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
       if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
       rb.setCollisionFlags(flags);
@@ -533,8 +608,9 @@ void PhysicsWorld::syncBodies(float dt) {
       r->kinematicApplied = kinematic;
       r->massApplied = -1;
       r->layer = layer;
-      impl_->world.addRigidBody(&rb, static_cast<int>(1u << layer),
-                                static_cast<int>(layerMasks_[layer]));
+      // Into Bullet's world once its shape is built: taking it out again there would cost a
+      // search through every body.
+      r->pendingAdd = true;
       if (!r->inWorld) {
         rb.setLinearVelocity(toBt(body.velocity_));
         rb.setAngularVelocity(toBt(body.angularVelocity_));
@@ -589,7 +665,7 @@ void PhysicsWorld::syncBodies(float dt) {
       rb.setInterpolationWorldTransform(rb.getWorldTransform());
       rb.getMotionState()->setWorldTransform(rb.getWorldTransform());
       rb.activate(true);
-      if (r->writtenVersion != 0) impl_->world.updateSingleAabb(&rb);
+      if (r->writtenVersion != 0 && !r->pendingAdd) impl_->world.updateSingleAabb(&rb);
     }
   }
 }
@@ -698,7 +774,7 @@ void PhysicsWorld::rebuildShapes() {
         r->compound->updateChildTransform(c->childIndex,
                                           toBt(c->localPosition - r->com, c->localRotation), false);
       r->compound->recalculateLocalAabb();
-      if (r->inWorld) impl_->world.updateSingleAabb(r->rigid);
+      if (r->inWorld && !r->pendingAdd) impl_->world.updateSingleAabb(r->rigid);
     }
     r->posesDirty = false;
     if (!r->shapeDirty) continue;
@@ -755,7 +831,11 @@ void PhysicsWorld::rebuildShapes() {
       for (auto& [jid, j] : impl_->joints) shiftJointFrames(*j, &rb, r->com - oldCom);
     }
     r->massApplied = -1;
-    if (r->inWorld) {
+    if (r->pendingAdd) {
+      r->pendingAdd = false;
+      impl_->world.addRigidBody(&rb, static_cast<int>(1u << r->layer),
+                                static_cast<int>(layerMasks_[r->layer]));
+    } else if (r->inWorld) {
       impl_->world.removeRigidBody(&rb);
       impl_->world.addRigidBody(&rb, static_cast<int>(1u << r->layer),
                                 static_cast<int>(layerMasks_[r->layer]));
