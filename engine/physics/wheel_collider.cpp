@@ -80,8 +80,6 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 // One wheel's contact while the body's wheels are solved together.
 struct Contact {
   WheelCollider* wheel = nullptr;

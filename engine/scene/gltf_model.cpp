@@ -9,6 +9,7 @@
 #include <limits>
 #include <set>
 
+#include "engine/core/file_read.h"
 #include "engine/render/primitive_mesh.h"
 #include "engine/scene/gltf_axes.h"
 
@@ -374,6 +375,51 @@ class Reader {
   const tinygltf::Model& g_;
 };
 
+// The files a .gltf names (buffers, images) are read only from its own folder, like every
+// file a scene names: no absolute paths, no climbing out, no devices.
+constexpr std::size_t kMaxModelFileBytes = 256u << 20;
+
+bool insideFolder(const std::string& file, const std::filesystem::path& folder) {
+  std::error_code ec;
+  const auto real = std::filesystem::canonical(file, ec);
+  if (ec) return false;
+  auto f = real.begin();
+  for (auto r = folder.begin(); r != folder.end(); ++r, ++f)
+    if (f == real.end() || *f != *r) return false;
+  return true;
+}
+
+tinygltf::FsCallbacks folderOnly(const std::filesystem::path* folder) {
+  tinygltf::FsCallbacks fs{};
+  // Any file that is there counts as found, so that the read below says why it is refused.
+  fs.FileExists = [](const std::string& file, void*) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+  };
+  fs.ExpandFilePath = [](const std::string& file, void*) { return file; };
+  fs.ReadWholeFile = [](std::vector<unsigned char>* out, std::string* err, const std::string& file,
+                        void* user) {
+    if (!insideFolder(file, *static_cast<const std::filesystem::path*>(user))) {
+      if (err) *err += "'" + file + "' is not a file in the model's folder\n";
+      return false;
+    }
+    std::string bytes, reason;
+    if (!readRegularFile(file, kMaxModelFileBytes, bytes, reason)) {
+      if (err) *err += reason + "\n";
+      return false;
+    }
+    out->assign(bytes.begin(), bytes.end());
+    return true;
+  };
+  fs.WriteWholeFile = [](std::string* err, const std::string&, const std::vector<unsigned char>&,
+                         void*) {
+    if (err) *err += "models are never written\n";
+    return false;
+  };
+  fs.user_data = const_cast<std::filesystem::path*>(folder);
+  return fs;
+}
+
 }  // namespace
 
 std::shared_ptr<Model> loadGltfModel(const std::string& path, std::string& error) {
@@ -382,8 +428,12 @@ std::shared_ptr<Model> loadGltfModel(const std::string& path, std::string& error
     error = "no such file";
     return nullptr;
   }
+  std::error_code folderError;
+  const std::filesystem::path folder = std::filesystem::canonical(
+      std::filesystem::absolute(path, folderError).parent_path(), folderError);
   tinygltf::TinyGLTF loader;
   loader.SetImageLoader(&loadImage, nullptr);
+  loader.SetFsCallbacks(folderOnly(&folder));
   tinygltf::Model gltf;
   std::string err, warn;
   bool ok = false;

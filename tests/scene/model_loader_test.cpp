@@ -175,6 +175,8 @@ TEST_F(ModelLoading, BrokenFilesFailWithTheFileAndTheReason) {
        "image 0 is 10000 x 10000 pixels, more than 8192 a side"},
       {"material.gltf", edited([](auto& j) { j["meshes"][1]["primitives"][0]["material"] = 9; }),
        "material 9 does not exist"},
+      {"escape.gltf", edited([](auto& j) { j["buffers"][0]["uri"] = "../../../../etc/hosts"; }),
+       "is not a file in the model's folder"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
