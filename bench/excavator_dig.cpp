@@ -28,19 +28,24 @@ using Clock = std::chrono::steady_clock;
 EglContext* gpu = nullptr;
 std::string gpuError;
 
-// Flat ground a metre a sample, half way up its 10 m; a bucket on a kinematic body whose
-// teeth carry the digging trigger, swinging in and out of the ground along a row.
+// Flat ground a metre a sample, 9 m up its 10 m; a bucket on a kinematic body whose teeth
+// carry the digging trigger. The teeth go in at spots a dent apart across the small map's
+// area, always just under the ground as it now stands, so every dig is a trigger entry and a
+// dent; when the ground has been dug a few metres down the site is levelled again outside the
+// timing.
 struct DigSite {
-  explicit DigSite(int samples) {
+  static constexpr float kHeight = 10;
+  static constexpr int kSpacing = 9, kSpots = 56;
+
+  explicit DigSite(int samples) : samples(samples) {
     engine.log().setEcho(false);
     GameObject* land = engine.createObject("Ground");
     terrain = land->addComponent<Terrain>();
     terrain->heightmapResolution = samples;
     const float span = float(samples - 1);
-    terrain->size = Vec3(span, 10, span);
+    terrain->size = Vec3(span, kHeight, span);
     terrain->Awake();
-    terrain->setHeights(0, 0, samples, samples,
-                        std::vector<float>(std::size_t(samples) * samples, 0.5f));
+    level();
     land->addComponent<TerrainCollider>();
     auto* deformer = land->addComponent<TerrainDeformManager>();
     deformer->terrain = terrain;
@@ -51,35 +56,56 @@ struct DigSite {
     GameObject* teeth = engine.createObject("Teeth", bucket);
     teeth->addComponent<SphereCollider>()->isTrigger = true;
     teeth->addComponent<Excavator>()->terrainDeformer = deformer;
-    centre = span / 2;
     world = &engine.require<PhysicsWorld>();
-    raise();
+    bucket->transform().setPosition({0, kHeight + 2, 0});
     world->fixedStep(0.02f);
     mesh.sync(*terrain);
     glFinish();
   }
 
-  void raise() { bucket->transform().setPosition({centre + reach, 6.5f, centre}); }
+  void level() {
+    terrain->setHeights(0, 0, samples, samples,
+                        std::vector<float>(std::size_t(samples) * samples, 0.9f));
+  }
 
-  // One dig: the teeth go into the ground a little further along, the step reports the entry
-  // and digs, the mesh follows; then the bucket comes up out of the ground again.
-  void dig() {
-    reach = reach > 40 ? -40 : reach + 1.5f;
-    bucket->transform().setPosition({centre + reach, 4.6f, centre});
+  float heightAt(int x, int z) const { return terrain->getHeights(x, z, 1, 1)[0]; }
+
+  // The next spot; true when it has been dug a few metres deep and the site wants levelling.
+  bool aim() {
+    x = kSpacing + (spot % kSpots) * kSpacing;
+    z = kSpacing + (spot / kSpots % kSpots) * kSpacing;
+    ++spot;
+    before = heightAt(x, z);
+    return before < 0.6f;
+  }
+
+  void relevel() {
+    level();
+    mesh.sync(*terrain);
+    glFinish();
+    before = heightAt(x, z);
+  }
+
+  // One dig at the aimed spot: the teeth go in, the step reports the entry and digs, the mesh
+  // follows; then the bucket comes up out of the ground again. False when nothing was dug.
+  bool dig() {
+    bucket->transform().setPosition({x + 0.5f, before * kHeight - 0.3f, z + 0.5f});
     world->fixedStep(0.02f);
     mesh.sync(*terrain);
     glFinish();
-    raise();
+    bucket->transform().setPosition({x + 0.5f, kHeight + 2, z + 0.5f});
     world->fixedStep(0.02f);
+    return heightAt(x, z) < before;
   }
 
+  int samples;
   Engine engine;
   Terrain* terrain = nullptr;
   GameObject* bucket = nullptr;
   PhysicsWorld* world = nullptr;
   GlTerrain mesh;
-  float centre = 0;
-  float reach = -40;
+  int spot = 0, x = 0, z = 0;
+  float before = 0;
 };
 
 double lastRatio = -1;
@@ -93,7 +119,14 @@ bool haveGpu(benchmark::State& state) {
 void BM_ExcavatorDig(benchmark::State& state) {
   if (!haveGpu(state)) return;
   DigSite site(static_cast<int>(state.range(0)));
-  for (auto _ : state) site.dig();
+  for (auto _ : state) {
+    if (site.aim()) {
+      state.PauseTiming();
+      site.relevel();
+      state.ResumeTiming();
+    }
+    if (!site.dig()) return state.SkipWithError("a dig left the ground as it was");
+  }
 }
 
 // Both sites dig turn about, so that both see the same machine state.
@@ -102,11 +135,14 @@ void BM_ExcavatorDigRatio4097Over513(benchmark::State& state) {
   DigSite small(513), large(4097);
   double smallSeconds = 0, largeSeconds = 0;
   for (auto _ : state) {
+    if (small.aim()) small.relevel();
+    if (large.aim()) large.relevel();
     const auto t0 = Clock::now();
-    small.dig();
+    const bool dugSmall = small.dig();
     const auto t1 = Clock::now();
-    large.dig();
+    const bool dugLarge = large.dig();
     const auto t2 = Clock::now();
+    if (!dugSmall || !dugLarge) return state.SkipWithError("a dig left the ground as it was");
     smallSeconds += std::chrono::duration<double>(t1 - t0).count();
     largeSeconds += std::chrono::duration<double>(t2 - t1).count();
     state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());

@@ -560,6 +560,7 @@ void PhysicsWorld::fixedStep(float dt) {
     WheelCollider::simulate(wheels, dt, gravity_);
   }
   for (auto& [id, b] : impl_->bodies) b->preVelocity = fromBt(b->rigid->getLinearVelocity());
+  forgetTriggerContacts();
 
   const auto start = std::chrono::steady_clock::now();
   impl_->world.stepSimulation(dt, 0, dt);
@@ -571,6 +572,18 @@ void PhysicsWorld::fixedStep(float dt) {
   deliverEvents();
   lastStepSeconds_ =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// A trigger's touches are found afresh every step. A kept point never drifts away when its
+// normal was taken from below a surface (a trigger pushed into the ground), and would hold
+// the trigger inside for good, so that nothing could enter it again.
+void PhysicsWorld::forgetTriggerContacts() {
+  btCollisionDispatcher& d = impl_->dispatcher;
+  for (int i = 0; i < d.getNumManifolds(); ++i) {
+    btPersistentManifold* m = d.getManifoldByIndexInternal(i);
+    const int flags = m->getBody0()->getCollisionFlags() | m->getBody1()->getCollisionFlags();
+    if (flags & btCollisionObject::CF_NO_CONTACT_RESPONSE) m->clearManifold();
+  }
 }
 
 void PhysicsWorld::breakJoints() {

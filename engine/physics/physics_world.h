@@ -62,6 +62,7 @@ class PhysicsWorld : public System {
   void syncColliders();
   void rebuildShapes();
   void writeBack();
+  void forgetTriggerContacts();
   void breakJoints();
   void deliverEvents();
   bool hears(ColliderRecord& record) const;

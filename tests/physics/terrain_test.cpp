@@ -101,5 +101,27 @@ TEST_F(TerrainEditTest, ANewGridSizeRebuildsTheColliderOverTheNewGrid) {
   EXPECT_NEAR(groundAt(29, 29), 0, 1e-3f);  // samples new to the grid start at 0
 }
 
+// A digging tooth: a trigger riding a kinematic bucket, pushed with its centre under the
+// surface for one step, lifted clear for one step, then pushed in again further on; each time
+// a dent is pressed where it went in.
+TEST_F(TerrainEditTest, ATriggerPushedUnderTheSurfaceLeavesWhenLiftedAndEntersAgain) {
+  fill(0, 0, 33, 0.9f);
+  GameObject* bucket = object("Bucket", Vec3(8, 12, 8));
+  bucket->addComponent<RigidBody>()->isKinematic = true;
+  GameObject* tooth = object("Tooth", Vec3(8, 12, 8), bucket);
+  tooth->addComponent<SphereCollider>()->isTrigger = true;
+  auto* log = tooth->addComponent<EventLog>();
+  run(kStep);
+  for (int dig = 0; dig < 3; ++dig) {
+    const float x = 8.5f + 6.0f * dig;
+    bucket->transform().setPosition({x, 8.7f, 8.5f});  // 0.3 m under the ground
+    run(kStep);
+    fill(int(x) - 1, 7, 3, 0.84f);
+    bucket->transform().setPosition({x, 12, 8.5f});
+    run(kStep);
+    EXPECT_EQ(log->count("enter"), dig + 1) << "dig " << dig;
+    EXPECT_EQ(log->count("exit"), dig + 1) << "dig " << dig;
+  }
+}
 }  // namespace
 }  // namespace ws::test
