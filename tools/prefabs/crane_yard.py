@@ -72,7 +72,7 @@ objects = [
             button("Truck", (65, -40), "TRUCK", "OnClick_Truck", [0.2, 0.45, 0.8, 1])]},
         {"name": "Menu", "components": [{"type": "Canvas", "enabled": False, "sortingOrder": 4}], "children": [
             {"name": "Crane Info", "components": [rect((-220, 0), (400, 300)), {"type": "Image", "enabled": False, "color": [0.1, 0.1, 0.12, 0.9]}],
-             "children": [txt("Text", (0, 0), (380, 280), "CRANE  P power  Shift+arrows slew/boom  Shift+W/S telescope  Shift+R/F cabin  H hook  Shift+Z/X cable  C hook load  O/K+Ctrl beams  O/K+Alt legs  B pads", 14)]},
+             "children": [txt("Text", (0, 0), (380, 280), "CRANE  P power  Shift+arrows slew/boom  Shift+W/S telescope  Shift+R/F cabin lift  Shift+T/G cabin slide  H hook  Shift+Z/X cable  C hook/release load  Shift+Q/E turn load  O/K+Ctrl beams  O/K+Alt legs  B pads  Tab free pointer", 14)]},
             {"name": "Truck Info", "components": [rect((220, 0), (400, 300)), {"type": "Image", "enabled": False, "color": [0.1, 0.1, 0.12, 0.9]}],
              "children": [txt("Text", (0, 0), (380, 280), "TRUCK  W/S drive  A/D steer  Space brake  T couple trailer  L lights", 14)]}]}]},
     {"name": "Crane Camera", "position": [0, 8, -12], "components": [
