@@ -64,6 +64,8 @@ bool Cargo::craneMode() const { return scriptM3 && scriptM3->craneMode(); }
 
 void Cargo::bagla() {
   if (!blockKey || !named() || !craneMode()) return;
+  // A stowed hook keeps the last name its probe saw but has no body to hang a load from.
+  if (!scriptM2->getComponent<RigidBody>()) return;
   m_PointLineHook = scriptM2->pointLineHook;
   m_rigidbody = scriptM2->getComponent<RigidBody>();
   m_distanceHook = scriptM2->hitSupportPlatform.distance;
