@@ -7,6 +7,7 @@
 #include "crane/orvik_compact_support.h"
 #include "crane/part_slide.h"
 #include "engine/core/engine.h"
+#include "engine/core/part_motion.h"
 #include "engine/input/input.h"
 #include "engine/packages/crane_truck_kit/crane_carrier_body.h"
 #include "engine/packages/joystick.h"
@@ -65,8 +66,8 @@ WS_REFLECT(OrvikCompactCrane, t) {
       .field("cabin", &C::cabin);
   const char* pairs[] = {"A", "B", "C"};
   for (std::size_t i = 0; i < 3; ++i)
-    t.field(std::string("pis") + pairs[i] + "1", &C::pistons, i, &PistonPair::half1)
-        .field(std::string("pis") + pairs[i] + "2", &C::pistons, i, &PistonPair::half2);
+    t.field(std::string("pis") + pairs[i] + "1", &C::pistons, i, &CranePiston::half1)
+        .field(std::string("pis") + pairs[i] + "2", &C::pistons, i, &CranePiston::half2);
   t.field("hookC1", &C::hookC1)
       .field("panelCrane", &C::panelCrane)
       .field("panelRot", &C::panelRot)
@@ -209,13 +210,7 @@ void OrvikCompactCrane::Update() {
 }
 
 void OrvikCompactCrane::LateUpdate() {
-  for (const PistonPair& pair : pistons) {
-    if (!pair.half1 || !pair.half2) continue;
-    Transform& a = pair.half1->transform();
-    Transform& b = pair.half2->transform();
-    a.lookAt(b.position(), a.up());
-    b.lookAt(a.position(), b.up());
-  }
+  for (const CranePiston& pair : pistons) alignPistonPair(pair.half1.get(), pair.half2.get());
 }
 
 void OrvikCompactCrane::PowerCrane() {

@@ -25,7 +25,7 @@ struct BoomSection {
 };
 
 // A hydraulic piston in two halves, cylinder and rod, kept facing each other.
-struct PistonPair {
+struct CranePiston {
   Ref<GameObject> half1;
   Ref<GameObject> half2;
 };
@@ -64,7 +64,7 @@ class OrvikCompactCrane : public Component {
   Vec3 AF_min{0, 0, 0}, AF_max{0, 0, 0};
   float speedArrowCabinFor = 0;
   Ref<GameObject> cabin;
-  std::array<PistonPair, 3> pistons;  // pisA, pisB, pisC
+  std::array<CranePiston, 3> pistons;  // pisA, pisB, pisC
   Ref<GameObject> hookC1;
 
   // ---- status panel, lights and the supports it reads ----
