@@ -41,9 +41,10 @@ double seconds(Clock::time_point since) {
 }
 
 struct Times {
-  double startup = 0;  // building the world and its first step
-  double steps = 0;    // the steps after it
-  double inside = 0;   // of those, the physics world's fixed steps
+  double startup = 0;   // building the world and its first step
+  double steps = 0;     // the steps after it
+  double inside = 0;    // of those, the physics world's fixed steps
+  double simulate = 0;  // of those, Bullet's own stepping
 };
 
 // ---- the engine ----------------------------------------------------------------------------
@@ -77,6 +78,7 @@ Times runEngine(int boxes) {
   for (int i = 0; i < kSteps; ++i) {
     e.runFrame(kStep);
     t.inside += world.lastStepSeconds();
+    t.simulate += world.lastSimulationSeconds();
   }
   t.steps = seconds(start);
   benchmark::DoNotOptimize(load->transform().position());
@@ -158,12 +160,13 @@ Times runBare(int boxes) {
 // Both sides alternate, and each keeps its fastest run, so that a busy machine slows neither
 // more than the other.
 struct Best {
-  Times engine{1e9, 1e9, 1e9}, bare{1e9, 1e9, 1e9};
+  Times engine{1e9, 1e9, 1e9, 1e9}, bare{1e9, 1e9, 1e9, 1e9};
   void measure(int boxes, int round) {
     auto keep = [](Times& best, const Times& t) {
       best.startup = std::min(best.startup, t.startup);
       best.steps = std::min(best.steps, t.steps);
       best.inside = std::min(best.inside, t.inside);
+      best.simulate = std::min(best.simulate, t.simulate);
     };
     if (round % 2) {
       keep(engine, runEngine(boxes));
@@ -183,6 +186,7 @@ void BM_BoxWorld(benchmark::State& state) {
   state.counters["engine_frame_us"] = best.engine.steps * 1e6 / kSteps;
   state.counters["engine_step_us"] = best.engine.inside * 1e6 / kSteps;
   state.counters["bullet_step_us"] = best.bare.steps * 1e6 / kSteps;
+  state.counters["engine_bullet_us"] = best.engine.simulate * 1e6 / kSteps;
   state.counters["ratio"] = best.engine.inside / best.bare.steps;
   state.counters["frame_ratio"] = best.engine.steps / best.bare.steps;
   state.counters["startup_ratio"] = best.engine.startup / best.bare.startup;

@@ -192,6 +192,7 @@ void Engine::destroyImmediate(GameObject* object) {
 }
 
 void Engine::destroyObjectNow(GameObject& object, bool release) {
+  ++GameObject::componentsVersion_;
   routines_.stopAllOf(object);
   for (auto& c : object.components_) {
     if (c->destroyed()) continue;
@@ -229,6 +230,7 @@ void Engine::destroyComponentNow(Component& component) {
   if (it != list.end()) {
     graveyardComponents_.push_back(std::move(*it));
     list.erase(it);
+    ++GameObject::componentsVersion_;
   }
 }
 

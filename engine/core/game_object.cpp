@@ -70,6 +70,7 @@ Component* GameObject::addComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = this;
   components_.push_back(std::move(component));
+  ++componentsVersion_;
   if (activeInHierarchy_ && !engine_.building()) engine_.wake(*c);
   return c;
 }

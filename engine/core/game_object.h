@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,11 +89,15 @@ class GameObject final : public Object {
   Component* getComponent(std::string_view typeName, int index = 0) const;
   Component* getComponent(const TypeInfo& type, int index = 0) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Grows whenever a component is added to or removed from any object, so that what is
+  // worked out from objects' components can be kept until it changes.
+  static uint64_t componentsVersion() { return componentsVersion_; }
 
  private:
   friend class Engine;
   friend class Transform;
   friend class Component;
+  static inline uint64_t componentsVersion_ = 0;
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;

@@ -31,6 +31,9 @@ struct ColliderRecord;
 struct ObjectTag {
   BodyRecord* body = nullptr;          // a body's compound
   ColliderRecord* collider = nullptr;  // a collider with an object of its own
+  // Whether no component listens to any collider of this object, as of listenEpoch.
+  bool quiet = false;
+  uint64_t listenEpoch = 0;
 };
 
 struct ColliderRecord {
@@ -49,8 +52,8 @@ struct ColliderRecord {
   int childIndex = -1;
   bool trigger = false;
   bool standalone = false;  // a character controller: always an object of its own
-  bool heard = false;       // whether a component listens to its contacts, as of heardStep
-  uint64_t heardStep = 0;
+  bool heard = false;       // whether a component listens to its contacts, as of heardEpoch
+  uint64_t heardEpoch = 0;
   ObjectTag tag;
 };
 

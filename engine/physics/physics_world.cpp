@@ -59,6 +59,9 @@ struct LayerFilter : btOverlapFilterCallback {
     const auto* t0 = static_cast<const ObjectTag*>(o0->getUserPointer());
     const auto* t1 = static_cast<const ObjectTag*>(o1->getUserPointer());
     if (!t0 || !t1) return true;
+    // Two bodies, by far the most common pair: they meet unless both are kinematic.
+    if (t0->body && t1->body)
+      return t0->body != t1->body && (!t0->body->kinematicApplied || !t1->body->kinematicApplied);
     if (!movable(t0) && !movable(t1)) return false;
     // Kinematic bodies, walkers and static colliders meet only dynamic bodies and triggers.
     if (!dynamic(t0) && !dynamic(t1) && !trigger(t0) && !trigger(t1)) return false;
@@ -206,7 +209,10 @@ struct PhysicsWorld::Impl {
   // Scratch of each step, kept to spare allocations.
   std::vector<Pair> gathered, exits;
   std::vector<std::pair<PairKey, int>> calls;
-  uint64_t step = 0;
+  // Grows whenever who listens to which collider may have changed: components added or
+  // removed, colliders and bodies coming, going or changing hands.
+  uint64_t listenEpoch = 1;
+  uint64_t componentsSeen = 0;
   std::unordered_map<const GameObject*, BodyRecord*> bodyByObject;
   // Exits of touches ended by a call in progress wait until that call is over, so that
   // every listener hears the enter before the exit. Colliders stay in memory until the
@@ -388,6 +394,7 @@ void PhysicsWorld::add(RigidBody& body) {
   r->rigid->setSleepingThresholds(0.1f, 0.1f);
   body.record_ = r;
   impl_->bodies.insert(body.instanceId(), r);
+  ++impl_->listenEpoch;
   impl_->bodyByObject.try_emplace(&body.gameObject(), r);
   // Colliders already in the world under it join the new body at the next sync.
   forCollidersUnder(body.gameObject(), [](ColliderRecord& c) { c.poseVersion = 0; });
@@ -425,6 +432,7 @@ void PhysicsWorld::remove(RigidBody& body) {
       }
   }
   impl_->bodies.erase(body.instanceId());
+  ++impl_->listenEpoch;
 }
 
 // ---- colliders ----------------------------------------------------------------------------
@@ -437,6 +445,7 @@ void PhysicsWorld::add(Collider& collider) {
   r->standalone = dynamic_cast<CharacterController*>(&collider) != nullptr;
   collider.record_ = r;
   impl_->colliders.insert(collider.instanceId(), r);
+  ++impl_->listenEpoch;
 }
 
 namespace {
@@ -480,6 +489,7 @@ void PhysicsWorld::remove(Collider& collider) {
   collider.record_ = nullptr;
   dropShape(*r);
   impl_->colliders.erase(collider.instanceId());
+  ++impl_->listenEpoch;
 
   // Every touch ends with an exit, also when one side goes away mid-touch.
   std::vector<Pair> ended;
@@ -718,6 +728,7 @@ void PhysicsWorld::syncColliders() {
     if (!reshaped && !moved && !rehomed) continue;
 
     if (rehomed || reshaped) {
+      ++impl_->listenEpoch;
       detachFromOwner(*r);
       dropObject(impl_->world, *r);
     }
@@ -1029,7 +1040,7 @@ void PhysicsWorld::deliverExit(Collider* first, Collider* second, bool trigger,
 // Whether any component on the collider's object, or on its body's, hears contacts. A
 // component of a type not reflected itself may override them: it is taken to listen.
 bool PhysicsWorld::hears(ColliderRecord& r) const {
-  if (r.heardStep == impl_->step) return r.heard;
+  if (r.heardEpoch == impl_->listenEpoch) return r.heard;
   auto listens = [](const GameObject& o) {
     for (const auto& comp : o.components()) {
       const TypeInfo* type = comp->reflectedType();
@@ -1043,23 +1054,38 @@ bool PhysicsWorld::hears(ColliderRecord& r) const {
   const BodyRecord* body = r.owner ? r.owner : r.rider;
   if (!heard && body && &body->body->gameObject() != &c.gameObject())
     heard = listens(body->body->gameObject());
-  r.heardStep = impl_->step;
+  r.heardEpoch = impl_->listenEpoch;
   r.heard = heard;
   return heard;
 }
 
+// Whether no collider behind a collision object is heard: most pairs are skipped on this.
+bool PhysicsWorld::quiet(const btCollisionObject* object) {
+  auto* tag = static_cast<ObjectTag*>(object->getUserPointer());
+  if (!tag) return false;
+  if (tag->listenEpoch == impl_->listenEpoch) return tag->quiet;
+  bool quiet = true;
+  if (tag->collider)
+    quiet = !hears(*tag->collider);
+  else if (tag->body)
+    for (ColliderRecord* c : tag->body->children) quiet = quiet && !hears(*c);
+  tag->listenEpoch = impl_->listenEpoch;
+  tag->quiet = quiet;
+  return quiet;
+}
+
 void PhysicsWorld::deliverEvents() {
-  ++impl_->step;
+  if (GameObject::componentsVersion() != impl_->componentsSeen) {
+    impl_->componentsSeen = GameObject::componentsVersion();
+    ++impl_->listenEpoch;
+  }
   auto& now = impl_->gathered;
   now.clear();
   btCollisionDispatcher& d = impl_->dispatcher;
   for (int i = 0; i < d.getNumManifolds(); ++i) {
     const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
     if (m->getNumContacts() == 0) continue;
-    // Sides whose collider does not depend on the contact's part can be asked once.
-    Collider* whole0 = colliderOf(m->getBody0(), -1);
-    Collider* whole1 = colliderOf(m->getBody1(), -1);
-    if (whole0 && whole1 && !hears(*whole0->record()) && !hears(*whole1->record())) continue;
+    if (quiet(m->getBody0()) && quiet(m->getBody1())) continue;
     const std::size_t first = now.size();  // this manifold's pairs start here
     for (int k = 0; k < m->getNumContacts(); ++k) {
       const btManifoldPoint& pt = m->getContactPoint(k);

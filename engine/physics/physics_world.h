@@ -7,6 +7,8 @@
 #include "engine/core/service.h"
 #include "engine/physics/physics_types.h"
 
+class btCollisionObject;
+
 namespace ws {
 
 class Engine;
@@ -66,6 +68,7 @@ class PhysicsWorld : public System {
   void breakJoints();
   void deliverEvents();
   bool hears(ColliderRecord& record) const;
+  bool quiet(const btCollisionObject* object);
   void deliver(const Pair& pair, int call) const;
   void deliverExit(Collider* first, Collider* second, bool trigger, const Collider* leaving) const;
   void flushExits();
