@@ -77,10 +77,11 @@ leg_buttons = {"name": "Legs", "components": [rect((-530, 210), (130, 130), (1, 
         children=[txt("Label", (0, 0), (52, 52), n, 14, (0, 0, 0, 1))],
         extra=[{"type": "Button", "onClick": [{"target": C, "component": "OrvikCompactSupport", "method": "Button" + n}]}])
     for i, n in enumerate(legs)]}
+# The joystick package draws its own knob; the label says what each stick moves.
 joysticks = [img("Joystick " + n, (x, 120), (170, 170), [0.2, 0.2, 0.22, 0.5], anchor=(a, 0),
                  extra=[{"type": "Joystick", "joystickName": n}],
-                 children=[img("Knob", (0, 0), (60, 60), [0.9, 0.9, 0.9, 0.6])])
-             for n, x, a in [("vincana", 130, 0), ("vincyan", 340, 0)]]
+                 children=[txt("Label", (0, -97), (200, 20), label, 12)])
+             for n, x, a, label in [("vincana", 130, 0, "SLEW  /  BOOM"), ("vincyan", 340, 0, "CABLE  /  TELESCOPE")]]
 hud = {"name": "Crane HUD", "components": [{"type": "Canvas", "enabled": False, "sortingOrder": 2}],
        "children": [panel, warning, leg_buttons] + buttons + joysticks}
 
