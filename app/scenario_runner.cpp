@@ -65,7 +65,8 @@ class Runner {
     if (!scenario_.scene.empty()) {
       const std::string scene = scenePath();
       if (!engine_.require<SceneFiles>().locate(scene))
-        return broken(locatedError(options_.file, "/scene", "no scene '" + scenario_.scene + "'"));
+        return broken(
+            locatedError(options_.file, "/scene", engine_.require<SceneFiles>().missing(scene)));
       if (!engine_.loadSceneNow(scene, error)) return broken(error);
     }
     try {

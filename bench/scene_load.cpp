@@ -1,4 +1,5 @@
-// Loading a large generated scene: 2,000 objects of 5 widget components each.
+// Loading large generated scenes: 2,000 objects of 5 widget components each, and tens of
+// thousands of objects that refer to one another.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -47,6 +48,51 @@ void BM_LoadGeneratedScene(benchmark::State& state) {
   fs::remove(file);
 }
 BENCHMARK(BM_LoadGeneratedScene)->Unit(benchmark::kMillisecond);
+
+// N objects under 100 roots, each a button whose call refers to another object by path: the
+// time per object stays the same from 10,000 to 40,000 when references resolve in linear time.
+ws::Json referencingScene(int count) {
+  constexpr int kRoots = 100;
+  const int perRoot = count / kRoots;
+  ws::Json roots = ws::Json::array();
+  for (int r = 0; r < kRoots; ++r) {
+    ws::Json children = ws::Json::array();
+    for (int i = 0; i < perRoot; ++i) {
+      const std::string target = "G" + std::to_string((r * 7 + i) % kRoots) + "/Item" +
+                                 std::to_string((i * 13 + r) % perRoot);
+      children.push_back({{"name", "Item" + std::to_string(i)},
+                          {"components",
+                           {{{"type", "Toggle"}},
+                            {{"type", "Button"},
+                             {"onClick",
+                              {{{"target", target},
+                                {"component", "Toggle"},
+                                {"method", "setIsOn"},
+                                {"args", {true}}}}}}}}});
+    }
+    roots.push_back({{"name", "G" + std::to_string(r)}, {"children", children}});
+  }
+  return {{"name", "references"}, {"objects", roots}};
+}
+
+void BM_LoadSceneWithReferences(benchmark::State& state) {
+  const fs::path file =
+      fs::temp_directory_path() / ("ws-bench-refs-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(file) << referencingScene(static_cast<int>(state.range(0))).dump();
+  ws::Engine engine;
+  engine.log().setEcho(false);
+  ws::SceneFiles::install(engine, (fs::path(WORKSITE_SOURCE_DIR) / "assets").string());
+  std::string error;
+  for (auto _ : state) {
+    if (!engine.loadSceneNow(file.string(), error)) state.SkipWithError(error.c_str());
+  }
+  state.counters["objects"] = static_cast<double>(engine.scene().objectCount());
+  state.counters["per_object"] = benchmark::Counter(
+      static_cast<double>(engine.scene().objectCount()),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  fs::remove(file);
+}
+BENCHMARK(BM_LoadSceneWithReferences)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

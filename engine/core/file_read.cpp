@@ -9,6 +9,23 @@
 
 namespace ws {
 
+namespace {
+
+std::string problemOf(const struct stat& info) {
+  if (S_ISDIR(info.st_mode)) return "is a folder, not a file";
+  if (!S_ISREG(info.st_mode)) return "is not a regular file (a device or a pipe)";
+  return "";
+}
+
+}  // namespace
+
+std::string regularFileProblem(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0)
+    return std::string("cannot be read: ") + std::strerror(errno);
+  return problemOf(info);
+}
+
 bool readRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes,
                      std::string& error) {
   struct stat info {};
@@ -16,12 +33,8 @@ bool readRegularFile(const std::string& path, std::size_t maxBytes, std::string&
     error = path + ": cannot be read: " + std::strerror(errno);
     return false;
   }
-  if (S_ISDIR(info.st_mode)) {
-    error = path + ": is a folder, not a file";
-    return false;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    error = path + ": is not a regular file (a device or a pipe)";
+  if (const std::string problem = problemOf(info); !problem.empty()) {
+    error = path + ": " + problem;
     return false;
   }
   if (static_cast<std::size_t>(info.st_size) > maxBytes) {

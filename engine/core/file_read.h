@@ -10,4 +10,8 @@ namespace ws {
 bool readRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes,
                      std::string& error);
 
+// Why `path` is not a regular file that can be opened ("cannot be read: REASON", "is a folder,
+// not a file", ...), or "" when it is one. Nothing is opened.
+std::string regularFileProblem(const std::string& path);
+
 }  // namespace ws

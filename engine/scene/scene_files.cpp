@@ -1,8 +1,10 @@
 #include "engine/scene/scene_files.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/file_read.h"
 #include "engine/scene/json_file.h"
 #include "engine/scene/scene_builder.h"
 
@@ -43,11 +45,38 @@ std::optional<std::string> SceneFiles::locate(const std::string& nameOrPath) con
   return std::nullopt;
 }
 
+std::string SceneFiles::missing(const std::string& nameOrPath) const {
+  const std::string start = "no scene '" + nameOrPath + "'";
+  std::vector<fs::path> candidates;
+  std::error_code ec;
+  if (!nameOrPath.ends_with(".json")) {
+    for (const fs::path& base : {fs::path(firstFolder_), fs::path(assetsDir_) / "scenes"})
+      if (!base.empty()) candidates.push_back(base / (nameOrPath + ".json"));
+  } else if (fs::path(nameOrPath).is_absolute()) {
+    candidates.push_back(nameOrPath);
+  } else {
+    for (const fs::path& base :
+         {fs::path(firstFolder_), fs::path(assetsDir_) / "scenes", fs::current_path(ec)})
+      if (!base.empty()) candidates.push_back(base / nameOrPath);
+  }
+  // A file that is there but cannot be used says why; otherwise say where we looked.
+  for (const fs::path& c : candidates)
+    if (fs::exists(fs::symlink_status(c, ec)) || candidates.size() == 1)
+      return start + ": " + (c == nameOrPath ? "" : c.string() + ": ") +
+             regularFileProblem(c.string());
+  std::string looked;
+  for (std::size_t i = 0; i < candidates.size(); ++i)
+    looked += (i == 0                       ? ""
+               : i + 1 == candidates.size() ? " and "
+                                            : ", ") +
+              candidates[i].parent_path().string();
+  return start + " (looked in " + looked + ")";
+}
+
 bool SceneFiles::load(const std::string& nameOrPath, std::string& error) {
   const auto path = locate(nameOrPath);
   if (!path) {
-    error = "no scene '" + nameOrPath + "' (looked in " +
-            (firstFolder_.empty() ? "" : firstFolder_ + " and ") + assetsDir_ + "/scenes)";
+    error = missing(nameOrPath);
     return false;
   }
   auto document = readJsonFile(*path, error);

@@ -25,6 +25,8 @@ class SceneFiles : public Service {
 
   // The file a scene name or path stands for, or nullopt.
   std::optional<std::string> locate(const std::string& nameOrPath) const;
+  // Why locate() finds nothing: where it looked, or the system's reason for a file it cannot use.
+  std::string missing(const std::string& nameOrPath) const;
   // Replaces the current scene; on failure the current scene stays and `error` says why.
   bool load(const std::string& nameOrPath, std::string& error);
 
