@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "app/file_write.h"
+#include "engine/core/file_write.h"
 #include "app/scenario_steps.h"
 #include "app/value_compare.h"
 #include "app/value_paths.h"

@@ -1,11 +1,10 @@
 #include "engine/backend/gl_screenshotter.h"
 
-#include <stb/stb_image_write.h>
-
 #include <vector>
 
 #include "engine/backend/gl_renderer.h"
 #include "engine/backend/ui_overlay.h"
+#include "engine/backend/window_png.h"
 #include "engine/core/engine.h"
 
 namespace ws {
@@ -29,11 +28,10 @@ bool GlScreenshotter::capture(const std::string& pngPath, int width, int height,
     error = "screenshot '" + pngPath + "': the picture could not be rendered or read back";
     return false;
   }
-  if (!stbi_write_png(pngPath.c_str(), width, height, 4, rgba.data(), width * 4)) {
-    error = "screenshot '" + pngPath + "': the file could not be written";
-    return false;
-  }
-  return true;
+  std::string reason;
+  if (writePng(pngPath, width, height, rgba, reason)) return true;
+  error = "screenshot: " + reason;
+  return false;
 }
 
 }  // namespace ws

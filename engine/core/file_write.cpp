@@ -1,4 +1,4 @@
-#include "app/file_write.h"
+#include "engine/core/file_write.h"
 
 #include <cerrno>
 #include <cstdio>
