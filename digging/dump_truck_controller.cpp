@@ -1,0 +1,23 @@
+#include "digging/dump_truck_controller.h"
+
+#include "digging/joystick_flags.h"
+#include "engine/core/engine.h"
+#include "engine/packages/joystick.h"
+
+namespace ws {
+
+WS_REFLECT(DumpTruckController, t) {
+  t.field("kaldirdamper", &DumpTruckController::kaldirdamper)
+      .field("indirdamper", &DumpTruckController::indirdamper);
+}
+
+void DumpTruckController::Update() {
+  truckdamper::Update();
+  const float a = Joystick::verticalOf(engine(), "asd");
+  flagsFromAxis(a, kaldir, indir);
+  if (kaldir) log().info(floatText(a));
+  kaldirdamper = kaldir;
+  indirdamper = indir;
+}
+
+}  // namespace ws

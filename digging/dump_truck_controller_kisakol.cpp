@@ -1,0 +1,16 @@
+#include "digging/dump_truck_controller_kisakol.h"
+
+#include "digging/joystick_flags.h"
+#include "engine/core/engine.h"
+#include "engine/packages/joystick.h"
+
+namespace ws {
+
+WS_REFLECT(DumpTruckControllerKisakol, t) {}
+
+void DumpTruckControllerKisakol::Update() {
+  truckdamper::Update();
+  flagsFromAxis(Joystick::verticalOf(engine(), "sag"), kaldir, indir);
+}
+
+}  // namespace ws
