@@ -52,6 +52,7 @@ void dropJoint(JointRecord& r, btDiscreteDynamicsWorld& world) {
   r.feedback = nullptr;
   r.a = r.b = nullptr;
   r.force = r.torque = Vec3(0);
+  r.settingsOnConstraint = false;
 }
 
 bool jointBreaks(JointRecord& r) {
@@ -232,10 +233,11 @@ void syncJoint(JointRecord& r, btDiscreteDynamicsWorld& world, float dt) {
 
   auto* hinge = dynamic_cast<HingeJoint*>(&j);
   auto* config = dynamic_cast<ConfigurableJoint*>(&j);
-  const Quat local =
-      hinge ? frameFacing(j.axis) : frameFacing(j.axis) * angleAxis(-90, Vec3(0, 1, 0));
   if (r.constraint && j.axis != r.axisApplied) dropJoint(r, world);
   const bool reframe = j.anchor != r.anchorApplied || j.connectedAnchor != r.connectedApplied;
+  Quat local{1, 0, 0, 0};
+  if (!r.constraint || reframe)
+    local = hinge ? frameFacing(j.axis) : frameFacing(j.axis) * angleAxis(-90, Vec3(0, 1, 0));
   if (!r.constraint) {
     const Frames f = framesFor(j, *a, *b, other, local);
     if (hinge) {
@@ -278,18 +280,20 @@ void syncJoint(JointRecord& r, btDiscreteDynamicsWorld& world, float dt) {
   r.anchorApplied = j.anchor;
   r.connectedApplied = j.connectedAnchor;
   r.axisApplied = j.axis;
-  // New settings wake a resting body, as a longer cable lets the hook drop.
-  std::vector<float> settings;
+  // New settings wake a resting body, as a longer cable lets the hook drop. The list is
+  // reused from step to step, so that comparing costs no allocation.
+  thread_local std::vector<float> settings;
+  settings.clear();
   if (hinge)
-    settings = {float(hinge->useLimits),     hinge->limits.min,           hinge->limits.max,
-                float(hinge->useMotor),      hinge->motor.targetVelocity, hinge->motor.force,
-                float(hinge->motor.freeSpin)};
+    settings.assign({float(hinge->useLimits), hinge->limits.min, hinge->limits.max,
+                     float(hinge->useMotor), hinge->motor.targetVelocity, hinge->motor.force,
+                     float(hinge->motor.freeSpin)});
   if (config) {
     const ConfigurableJoint& c = *config;
-    settings = {float(c.xMotion),          float(c.yMotion),         float(c.zMotion),
-                float(c.angularXMotion),   float(c.angularYMotion),  float(c.angularZMotion),
-                c.linearLimit.limit,       c.linearLimit.bounciness, c.lowAngularXLimit.limit,
-                c.highAngularXLimit.limit, c.angularYLimit.limit,    c.angularZLimit.limit};
+    settings.assign({float(c.xMotion), float(c.yMotion), float(c.zMotion), float(c.angularXMotion),
+                     float(c.angularYMotion), float(c.angularZMotion), c.linearLimit.limit,
+                     c.linearLimit.bounciness, c.lowAngularXLimit.limit, c.highAngularXLimit.limit,
+                     c.angularYLimit.limit, c.angularZLimit.limit});
     for (const JointDrive* d :
          {&c.xDrive, &c.yDrive, &c.zDrive, &c.angularXDrive, &c.angularYZDrive})
       settings.insert(settings.end(), {d->positionSpring, d->positionDamper, d->maximumForce});
@@ -298,11 +302,18 @@ void syncJoint(JointRecord& r, btDiscreteDynamicsWorld& world, float dt) {
     settings.insert(settings.end(), {c.targetRotation.x, c.targetRotation.y, c.targetRotation.z,
                                      c.targetRotation.w});
   }
+  bool apply = !r.settingsOnConstraint || dt != r.dtApplied;
   if (settings != r.settingsApplied) {
     r.settingsApplied = settings;
     a->activate(true);
     if (other) b->activate(true);
+    apply = true;
   }
+  // A free-spinning motor decides each step whether it pushes.
+  if (hinge && hinge->useMotor && hinge->motor.freeSpin) apply = true;
+  if (!apply) return;
+  r.settingsOnConstraint = true;
+  r.dtApplied = dt;
   if (hinge) applyHinge(*hinge, *static_cast<btHingeConstraint*>(r.constraint), dt);
   if (config)
     applyConfigurable(*config, *static_cast<btGeneric6DofSpring2Constraint*>(r.constraint),

@@ -30,7 +30,10 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return o != skip && o->getUserPointer() != nullptr;
+    if (o == skip || !o->getUserPointer()) return false;
+    // An object of one collider that the mask turns away is not tested at all.
+    Collider* whole = colliderOf(o, -1);
+    return !whole || passes(*whole, mask, triggers);
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
@@ -113,7 +116,9 @@ struct BallCollector : btCollisionWorld::ClosestConvexResultCallback {
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return o != skip && o->getUserPointer() != nullptr;
+    if (o == skip || !o->getUserPointer()) return false;
+    Collider* whole = colliderOf(o, -1);
+    return !whole || passes(*whole, mask, false);
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {

@@ -96,6 +96,8 @@ struct JointRecord {
   Vec3 axisApplied{0, 0, 0};
   bool configured = false;  // the connected anchor has been worked out
   std::vector<float> settingsApplied;
+  bool settingsOnConstraint = false;  // the constraints carry settingsApplied
+  float dtApplied = 0;
 };
 
 btVector3 toBt(const Vec3& v);

@@ -223,7 +223,9 @@ struct PhysicsWorld::Impl {
     bool trigger;
     const Collider* leaving;
   };
-  std::vector<BodyRecord*> writeOrder;
+  std::vector<BodyRecord*> writeOrder;  // the bodies by id, kept while none comes or goes
+  uint64_t bodiesEpoch = 1, writeOrderEpoch = 0;
+  std::vector<std::pair<int, BodyRecord*>> depths;
   std::vector<const GameObject*> written;
   int delivering = 0;
   std::vector<Deferred> deferred;
@@ -395,6 +397,7 @@ void PhysicsWorld::add(RigidBody& body) {
   body.record_ = r;
   impl_->bodies.insert(body.instanceId(), r);
   ++impl_->listenEpoch;
+  ++impl_->bodiesEpoch;
   impl_->bodyByObject.try_emplace(&body.gameObject(), r);
   // Colliders already in the world under it join the new body at the next sync.
   forCollidersUnder(body.gameObject(), [](ColliderRecord& c) { c.poseVersion = 0; });
@@ -433,6 +436,7 @@ void PhysicsWorld::remove(RigidBody& body) {
   }
   impl_->bodies.erase(body.instanceId());
   ++impl_->listenEpoch;
+  ++impl_->bodiesEpoch;
 }
 
 // ---- colliders ----------------------------------------------------------------------------
@@ -901,20 +905,33 @@ void PhysicsWorld::rebuildShapes() {
 void PhysicsWorld::writeBack() {
   // Parents first, so a child body put back in place is not dragged by its parent's write.
   auto& order = impl_->writeOrder;
-  order.clear();
-  bool nested = false;
-  for (auto& [id, r] : impl_->bodies) {
-    order.push_back(r);
-    nested = nested || r->body->gameObject().parent();
+  auto byId = [&] {
+    order.clear();
+    for (auto& [id, r] : impl_->bodies) order.push_back(r);
+  };
+  if (impl_->writeOrderEpoch != impl_->bodiesEpoch) {
+    byId();
+    impl_->writeOrderEpoch = impl_->bodiesEpoch;
   }
-  if (nested) {
-    auto depth = [](const BodyRecord* r) {
+  // Sorted again only when an object moved in the hierarchy since the last step.
+  auto& depths = impl_->depths;
+  bool nested = false;
+  auto measure = [&] {
+    depths.clear();
+    for (BodyRecord* r : order) {
       int d = 0;
       for (const GameObject* o = r->body->gameObject().parent(); o; o = o->parent()) ++d;
-      return d;
-    };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](const BodyRecord* a, const BodyRecord* b) { return depth(a) < depth(b); });
+      depths.emplace_back(d, r);
+      nested = nested || d > 0;
+    }
+  };
+  measure();
+  auto shallower = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (nested && !std::is_sorted(depths.begin(), depths.end(), shallower)) {
+    byId();
+    measure();
+    std::stable_sort(depths.begin(), depths.end(), shallower);
+    for (std::size_t i = 0; i < depths.size(); ++i) order[i] = depths[i].second;
   }
   auto& written = impl_->written;
   written.clear();
