@@ -33,6 +33,7 @@ int runHeadless(const ws::AppOptions& options, const std::string& assets, std::s
   }
   ws::Engine engine;
   engine.headless = true;
+  engine.log().setVerbose(options.verbose);
   std::string error;
   // Without a GPU the run goes on; only screenshots need the renderer. Said on stderr, not in
   // the game's log, so the log is the same on every machine.
@@ -50,6 +51,7 @@ int runHeadless(const ws::AppOptions& options, const std::string& assets, std::s
 int runGame(const ws::AppOptions& options, const std::string& assets) {
   ws::Engine engine;
   engine.headless = false;
+  engine.log().setVerbose(options.verbose);
   ws::Prefs::open(engine, options.saveDir.empty() ? ws::defaultSaveDir() : options.saveDir);
   ws::SceneFiles::install(engine, assets);
   std::string error;
@@ -68,11 +70,11 @@ int main(int argc, char** argv) {
   std::string error;
   auto options = ws::parseOptions(argc, argv, error);
   if (!options) {
-    std::fprintf(stderr, "worksite: %s\n%s", error.c_str(), ws::kUsage);
+    std::fprintf(stderr, "worksite: %s\n%s", error.c_str(), ws::usage().c_str());
     return 2;
   }
   if (options->help) {
-    std::fputs(ws::kUsage, stdout);
+    std::fputs(ws::usage().c_str(), stdout);
     return 0;
   }
   const std::string assets = ws::findAssetsDir(argc > 0 ? argv[0] : nullptr);

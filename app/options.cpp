@@ -2,19 +2,26 @@
 
 #include <string_view>
 
+#include "engine/prefs/save_dir.h"
+
 namespace ws {
 
-const char* const kUsage =
-    "usage: worksite [options]\n"
-    "  --headless           run without a window\n"
-    "  --scenario FILE      run a scenario headless; exit 0 when every expect holds,\n"
-    "                       1 when one fails, 2 when the scenario or a scene cannot load\n"
-    "  --out RESULT.json    write the scenario's result there\n"
-    "  --save-dir DIR       keep the saved store in DIR; the game also takes\n"
-    "                       WORKSITE_SAVE_DIR, scenarios a fresh temporary store\n"
-    "  --demo               play the demo scenario headless and say what happened\n"
-    "  --record FILE        window mode: write the session's inputs as a scenario\n"
-    "  --help               this text\n";
+std::string usage() {
+  return "usage: worksite [options]\n"
+         "  --headless           run without a window\n"
+         "  --scenario FILE      run a scenario headless; exit 0 when every expect holds,\n"
+         "                       1 when one fails, 2 when the scenario or a scene cannot load\n"
+         "  --out RESULT.json    write the scenario's result there\n"
+         "  --save-dir DIR       keep the saved store in DIR; the game also takes\n"
+         "                       WORKSITE_SAVE_DIR, scenarios a fresh temporary store\n"
+         "  --demo               play the demo scenario headless and say what happened\n"
+         "  --record FILE        window mode: write the session's inputs as a scenario\n"
+         "  --verbose            also print the game's own diagnostic lines (warnings and\n"
+         "                       errors are always printed)\n"
+         "  --help               this text\n"
+         "The game keeps its saved store in " +
+         defaultSaveDir() + "\n";
+}
 
 std::optional<AppOptions> parseOptions(int argc, char** argv, std::string& error) {
   AppOptions o;
@@ -32,6 +39,8 @@ std::optional<AppOptions> parseOptions(int argc, char** argv, std::string& error
       o.headless = true;
     } else if (arg == "--demo") {
       o.demo = true;
+    } else if (arg == "--verbose" || arg == "-v") {
+      o.verbose = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--scenario") {

@@ -2,8 +2,11 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <unordered_set>
 
 #include "engine/audio/audio_clip.h"
@@ -184,9 +187,38 @@ class OpenAlDevice final : public AudioDevice {
   std::unordered_set<ALuint> buffers_;
 };
 
+// Opening an output makes OpenAL Soft and the sound libraries under it print their own
+// probing errors; without a sound card that is a dozen lines before the game's one. While
+// the device opens they are kept off the terminal, unless someone asked for OpenAL's own log.
+class QuietProbe {
+ public:
+  QuietProbe() {
+    if (std::getenv("ALSOFT_LOGLEVEL")) return;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    std::fflush(stderr);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null < 0) return;
+    saved_ = dup(STDERR_FILENO);
+    if (saved_ >= 0) dup2(null, STDERR_FILENO);
+    close(null);
+  }
+  ~QuietProbe() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietProbe(const QuietProbe&) = delete;
+  QuietProbe& operator=(const QuietProbe&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> openAlDevice(const char* deviceName, std::string& error) {
+  QuietProbe quiet;
   ALCdevice* device = alcOpenDevice(deviceName);
   if (!device) {
     error = deviceName ? "OpenAL could not open the output '" + std::string(deviceName) + "'"
@@ -209,13 +241,10 @@ bool installAudioDevice(Engine& engine, std::string& error) {
 
 bool installAudioDevice(Engine& engine, const char* deviceName, std::string& error) {
   AudioSystem& audio = engine.require<AudioSystem>();
-  // Headless, which device was found goes to stderr rather than the game's log, so that a
-  // scenario gives the same log on a machine with a sound card and on one without.
+  // Headless, which device was found is kept out of the game's log, so that a scenario gives
+  // the same log on a machine with a sound card and on one without.
   if (auto device = openAlDevice(deviceName, error)) {
-    if (engine.headless)
-      std::fprintf(stderr, "Sound: %s\n", device->name().c_str());
-    else
-      engine.log().info("Sound: " + device->name());
+    if (!engine.headless) engine.log().info("Sound: " + device->name());
     audio.setDevice(std::move(device));
     return true;
   }

@@ -2,7 +2,7 @@
 // screenshotter. Without EGL it reports why and the engine runs on without pictures.
 #include <memory>
 
-#include "engine/backend/al_device.h"
+#include "engine/audio/audio_system.h"
 #include "engine/backend/backend.h"
 #include "engine/backend/egl_context.h"
 #include "engine/backend/gl_renderer.h"
@@ -34,9 +34,9 @@ class HeadlessGraphics : public Service {
 }  // namespace
 
 bool installHeadlessBackend(Engine& engine, std::string& error) {
-  // Sound falls back to a silent device on its own, so only the pictures can fail here.
-  std::string soundError;
-  installAudioDevice(engine, soundError);
+  // Headless runs play on the silent device the audio system starts with: no output is
+  // probed, so a run says and does the same with or without a sound card.
+  engine.require<AudioSystem>();
   engine.require<RenderSystem>();
   auto graphics = std::make_unique<HeadlessGraphics>();
   if (!graphics->start(engine, error)) {

@@ -235,6 +235,9 @@ void Engine::destroyComponentNow(Component& component) {
 }
 
 void Engine::collectGraveyard() {
+  // A routine that destroyed its own object, or unloaded the scene, goes on running in it
+  // until it yields; the frame's end frees the dead then.
+  if (routines_.inRoutine()) return;
   // Components of a dead object die with it; its own components go first.
   graveyardComponents_.clear();
   graveyardObjects_.clear();

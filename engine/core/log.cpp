@@ -6,7 +6,7 @@ namespace ws {
 
 void Log::write(Level level, std::string_view text) {
   lines_.push_back({level, std::string(text)});
-  if (!echo_) return;
+  if (!echo_ || (level == Level::Info && !verbose_)) return;
   const char* prefix = level == Level::Error     ? "error: "
                        : level == Level::Warning ? "warning: "
                                                  : "";

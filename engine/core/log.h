@@ -7,7 +7,8 @@
 
 namespace ws {
 
-// The debug log: every line kept in order and echoed to stderr.
+// The debug log: every line kept in order. Warnings and errors are echoed to stderr; the
+// game's own diagnostic lines (info) only when verbose.
 class Log {
  public:
   enum class Level { Info, Warning, Error };
@@ -27,11 +28,13 @@ class Log {
   const std::vector<Line>& lines() const { return lines_; }
   std::size_t count() const { return lines_.size(); }
   void setEcho(bool echo) { echo_ = echo; }
+  void setVerbose(bool verbose) { verbose_ = verbose; }
 
  private:
   std::vector<Line> lines_;
   std::unordered_set<std::string> onceKeys_;  // asked every frame by set-up faults
   bool echo_ = true;
+  bool verbose_ = false;
 };
 
 }  // namespace ws

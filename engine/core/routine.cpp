@@ -24,8 +24,14 @@ Routine::~Routine() {
 RoutineScheduler::~RoutineScheduler() { clear(); }
 
 void RoutineScheduler::clear() {
+  // From inside a routine (a scene unloaded by one) the running entries are still on the
+  // stack: cancel everything and let the sweep after the step take them away.
+  if (depth_ > 0) {
+    for (auto& e : entries_) cancel(*e);
+    return;
+  }
   for (auto& e : entries_)
-    if (e->handle && !e->running) e->handle.destroy();
+    if (e->handle) e->handle.destroy();
   entries_.clear();
 }
 

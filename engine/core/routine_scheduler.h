@@ -33,6 +33,8 @@ class RoutineScheduler {
 
   int runningCount(const Component& owner, std::string_view name) const;
   std::size_t size() const { return entries_.size(); }
+  // True while a routine's code is running (its owner must stay in memory until it yields).
+  bool inRoutine() const { return depth_ > 0; }
 
  private:
   struct Entry {

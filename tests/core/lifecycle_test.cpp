@@ -172,6 +172,48 @@ TEST_F(Lifecycle, SceneLoadRequestedMidFrameLetsThatFrameFinish) {
   EXPECT_EQ(of("f"), (std::vector<std::string>{"Awake", "OnEnable"}));
 }
 
+// A routine that loads the next scene from inside itself goes on in its own component after
+// the load; the sanitizer run of this test proves nothing freed is touched.
+class SceneHopper : public Component {
+ public:
+  int after = 0;
+  Routine Hop() {
+    co_await NextFrame{};
+    std::string error;
+    engine().loadSceneNow("next", error);
+    ++after;  // the old scene is gone, this component is still in memory
+    co_await NextFrame{};
+    ++after;  // never reached: the load ended this routine
+  }
+  Routine Wait() {
+    while (true) co_await NextFrame{};
+  }
+};
+
+TEST_F(Lifecycle, RoutineLoadingASceneFromInsideItselfIsSafe) {
+  engine.setSceneLoader([&](Engine& e, const std::string& name, std::string&) {
+    e.unloadScene();
+    e.scene().name = name;
+    e.beginBuild();
+    add(e.createObject("Fresh"), "f")->startRoutine("EveryFrame");
+    e.endBuild();
+    e.sceneLoaded();
+    return true;
+  });
+  auto* hopper = engine.createObject("Old")->addComponent<SceneHopper>();
+  auto* waiter = engine.createObject("Bystander")->addComponent<SceneHopper>();
+  waiter->startRoutine(waiter->Wait(), "Wait");
+  hopper->startRoutine(hopper->Hop(), "Hop");
+  waiter->startRoutine(waiter->Wait(), "Wait");
+  Ref<SceneHopper> old(hopper);
+  engine.runFrame(0.02f);
+  EXPECT_EQ(engine.scene().name, "next");
+  EXPECT_FALSE(old);
+  for (int i = 0; i < 3; ++i) engine.runFrame(0.02f);
+  EXPECT_EQ(engine.routines().size(), 1u);  // only the new scene's own
+  EXPECT_TRUE(engine.find("Fresh")->getComponent<Recorder>()->isRoutineRunning("EveryFrame"));
+}
+
 TEST_F(Lifecycle, CloneCopiesFieldsAndRemapsInnerReferences) {
   GameObject* original = engine.createObject("Crate");
   Recorder* r = add(original, "crate");
