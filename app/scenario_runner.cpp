@@ -11,6 +11,7 @@
 #include "app/value_compare.h"
 #include "app/value_paths.h"
 #include "engine/core/engine.h"
+#include "engine/core/value_path.h"
 #include "engine/input/scripted_input_backend.h"
 #include "engine/packages/joystick.h"
 #include "engine/prefs/prefs.h"
@@ -275,18 +276,15 @@ class Runner {
 
   void call(std::size_t index, const Step& step) {
     const std::string at = where(index) + "/call";
-    const auto hash = step.path.find('#');
-    const auto dot = step.path.rfind('.');
-    if (hash == std::string::npos || dot == std::string::npos || dot < hash)
-      throw Broken(at + ": a call is PATH#TYPE.METHOD, got '" + step.path + "'");
-    const std::string objectPath = step.path.substr(0, hash);
-    std::string typeName = step.path.substr(hash + 1, dot - hash - 1);
-    const std::string method = step.path.substr(dot + 1);
-    int typeIndex = 0;
-    if (const auto open = typeName.find('['); open != std::string::npos) {
-      typeIndex = std::atoi(typeName.c_str() + open + 1);
-      typeName = typeName.substr(0, open);
-    }
+    std::string reason;
+    const auto path = parseValuePath(step.path, reason);
+    if (!path || !path->onComponent() || path->steps.size() != 1 || path->steps[0].index >= 0)
+      throw Broken(at + ": a call is PATH#TYPE.METHOD" +
+                   (path ? ", got '" + step.path + "'" : ": " + reason));
+    const std::string& objectPath = path->object;
+    const std::string& typeName = path->type;
+    const std::string& method = path->steps[0].name;
+    const int typeIndex = path->typeIndex;
     GameObject* o = engine_.findPath(objectPath);
     if (!o) throw Broken(at + ": no object '" + objectPath + "'");
     Component* c = o->getComponent(typeName, typeIndex);

@@ -1,9 +1,10 @@
 #include "app/value_paths.h"
 
-#include <cstdlib>
+#include <optional>
 
 #include "engine/core/asset.h"
 #include "engine/core/engine.h"
+#include "engine/core/value_path.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 
@@ -55,140 +56,82 @@ const FieldInfo* findField(const TypeInfo& type, std::string_view name) {
   return nullptr;
 }
 
-// "name[3]" -> name and 3; -1 without an index.
-std::pair<std::string, int> splitIndex(const std::string& token) {
-  const auto open = token.find('[');
-  if (open == std::string::npos || token.back() != ']') return {token, -1};
-  return {token.substr(0, open), std::atoi(token.c_str() + open + 1)};
+// A reflected value holder: a component, a GameObject, a Transform.
+struct Fields {
+  const TypeInfo* type;
+  void* self;
+};
+
+// An object property lives in the Transform's table or the GameObject's.
+std::pair<const FieldInfo*, void*> objectField(GameObject& o, const PathStep& step) {
+  if (step.index >= 0) throw NotFound("an object property has no elements");
+  if (const FieldInfo* f = Transform::staticType().findField(step.name)) return {f, &o.transform()};
+  if (const FieldInfo* f = GameObject::staticType().findField(step.name))
+    return {f, static_cast<Object*>(&o)};
+  throw NotFound("unknown object property '" + step.name + "'");
 }
 
-std::vector<std::string> splitDots(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (true) {
-    const auto dot = text.find('.', start);
-    out.push_back(text.substr(start, dot - start));
-    if (dot == std::string::npos) break;
-    start = dot + 1;
-  }
-  return out;
+void setField(Engine& engine, const FieldInfo& field, void* self, const Json& value) {
+  if (field.readOnly) throw ReflectError("'" + field.name + "' is read-only");
+  SceneRefs refs(engine);
+  field.set(self, loadForm(field.kind, value), &refs);
 }
 
-Json objectProperty(GameObject& o, const std::string& name) {
-  Transform& t = o.transform();
-  auto vec = [](const Vec3& v) { return Codec<Vec3>::save(v); };
-  if (name == "exists") return true;
-  if (name == "activeSelf") return o.activeSelf();
-  if (name == "activeInHierarchy") return o.activeInHierarchy();
-  if (name == "position") return vec(t.position());
-  if (name == "localPosition") return vec(t.localPosition());
-  if (name == "eulerAngles") return vec(t.eulerAngles());
-  if (name == "localEulerAngles") return vec(t.localEulerAngles());
-  if (name == "rotation") return Codec<Quat>::save(t.rotation());
-  if (name == "localRotation") return Codec<Quat>::save(t.localRotation());
-  if (name == "localScale") return vec(t.localScale());
-  if (name == "name") return o.name;
-  if (name == "tag") return o.tag;
-  if (name == "layer") return o.layer;
-  if (name == "parent") return o.parent() ? Json(o.parent()->path()) : Json();
-  if (name == "childCount") return o.childCount();
-  throw NotFound("unknown object property '" + name + "'");
+Json objectProperty(GameObject& o, const PathStep& step) {
+  if (step.name == "exists" && step.index < 0) return true;
+  const auto [field, self] = objectField(o, step);
+  return field->get(self);
 }
 
-void setObjectProperty(Engine& engine, GameObject& o, const std::string& name, const Json& v) {
-  Transform& t = o.transform();
-  auto vec = [&] {
-    Vec3 out;
-    Codec<Vec3>::load(out, v, nullptr);
-    return out;
-  };
-  auto quat = [&] {
-    Quat out;
-    Codec<Quat>::load(out, v, nullptr);
-    return out;
-  };
-  if (name == "activeSelf") {
-    o.setActive(codec::boolean(v));
-  } else if (name == "position") {
-    t.setPosition(vec());
-  } else if (name == "localPosition") {
-    t.setLocalPosition(vec());
-  } else if (name == "eulerAngles") {
-    t.setEulerAngles(vec());
-  } else if (name == "localEulerAngles") {
-    t.setLocalEulerAngles(vec());
-  } else if (name == "rotation") {
-    t.setRotation(quat());
-  } else if (name == "localRotation") {
-    t.setLocalRotation(quat());
-  } else if (name == "localScale") {
-    t.setLocalScale(vec());
-  } else if (name == "name") {
-    o.name = codec::text(v);
-  } else if (name == "tag") {
-    o.tag = codec::text(v);
-  } else if (name == "layer") {
-    const int layer = codec::integer(v);
-    if (layer < 0 || layer > 31) throw ReflectError("a layer is 0..31");
-    o.layer = layer;
-  } else if (name == "parent") {
-    GameObject* parent = nullptr;
-    if (!v.is_null()) {
-      parent = engine.findPath(codec::text(v));
-      if (!parent) throw NotFound("no object '" + v.get<std::string>() + "'");
-    }
-    o.setParent(parent);
-  } else if (name == "exists" || name == "activeInHierarchy" || name == "childCount") {
-    throw ReflectError("'" + name + "' is read-only");
-  } else {
-    throw NotFound("unknown object property '" + name + "'");
-  }
+void setObjectProperty(Engine& engine, GameObject& o, const PathStep& step, const Json& v) {
+  if (step.name == "exists") throw ReflectError("'exists' is read-only");
+  const auto [field, self] = objectField(o, step);
+  setField(engine, *field, self, v);
 }
 
-// Walks FIELD[i].SUB... from a reflected object. With `value` it writes, else it reads.
-Json walkFields(Engine& engine, Object& self, const std::vector<std::string>& tokens,
-                std::size_t at, const Json* value) {
-  const TypeInfo* type = self.reflectedType();
-  if (!type) throw NotFound("the value has no fields");
-  const auto [name, index] = splitIndex(tokens[at]);
-  const FieldInfo* field = findField(*type, name);
-  if (!field) throw NotFound(type->name + " has no field '" + name + "'");
-  const bool last = at + 1 == tokens.size();
-  Json whole = field->get(&self);
+// Walks FIELD[i].SUB... from reflected fields. With `value` it writes, else it reads.
+Json walkFields(Engine& engine, Fields at, const std::vector<PathStep>& steps, std::size_t i,
+                const Json* value) {
+  const auto& [name, index] = steps[i];
+  const FieldInfo* field = findField(*at.type, name);
+  if (!field) throw NotFound(at.type->name + " has no field '" + name + "'");
+  const bool last = i + 1 == steps.size();
+  Json whole = field->get(at.self);
   if (index >= 0) {
     if (!whole.is_array() || index >= static_cast<int>(whole.size()))
       throw NotFound("'" + name + "' has no element " + std::to_string(index));
   }
   if (last) {
     if (!value) return index >= 0 ? whole[index] : whole;
-    SceneRefs refs(engine);
     if (index >= 0) {
       whole[index] = *value;
-      field->set(&self, whole, &refs);
+      setField(engine, *field, at.self, whole);
     } else {
-      field->set(&self, loadForm(field->kind, *value), &refs);
+      setField(engine, *field, at.self, *value);
     }
     return Json();
   }
   // Through a reference: go on in the object it points at.
-  if (Object* target = field->referent(&self, index)) {
+  if (Object* target = field->referent(at.self, index)) {
     if (auto* object = dynamic_cast<GameObject*>(target)) {
-      if (at + 2 != tokens.size()) throw NotFound("an object has no sub-values");
-      if (!value) return objectProperty(*object, tokens[at + 1]);
-      setObjectProperty(engine, *object, tokens[at + 1], *value);
+      if (i + 2 != steps.size()) throw NotFound("an object has no sub-values");
+      if (!value) return objectProperty(*object, steps[i + 1]);
+      setObjectProperty(engine, *object, steps[i + 1], *value);
       return Json();
     }
-    return walkFields(engine, *target, tokens, at + 1, value);
+    const TypeInfo* type = target->reflectedType();
+    if (!type) throw NotFound("'" + name + "' refers to a value without fields");
+    return walkFields(engine, {type, target}, steps, i + 1, value);
   }
   if (field->kind == FieldKind::ObjectRef || field->kind == FieldKind::ComponentRef ||
       field->kind == FieldKind::AssetRef)
     throw NotFound("'" + name + "' refers to nothing");
   // Structs, maps and list elements: by key, inside the JSON value.
   Json* node = index >= 0 ? &whole[index] : &whole;
-  for (std::size_t i = at + 1; i < tokens.size(); ++i) {
-    const auto [key, keyIndex] = splitIndex(tokens[i]);
+  for (std::size_t k = i + 1; k < steps.size(); ++k) {
+    const auto& [key, keyIndex] = steps[k];
     if (!node->is_object() || !node->contains(key))
-      throw NotFound("'" + tokens[i - 1] + "' has no '" + key + "'");
+      throw NotFound("'" + steps[k - 1].name + "' has no '" + key + "'");
     node = &(*node)[key];
     if (keyIndex >= 0) {
       if (!node->is_array() || keyIndex >= static_cast<int>(node->size()))
@@ -198,9 +141,37 @@ Json walkFields(Engine& engine, Object& self, const std::vector<std::string>& to
   }
   if (!value) return *node;
   *node = *value;
-  SceneRefs refs(engine);
-  field->set(&self, whole, &refs);
+  setField(engine, *field, at.self, whole);
   return Json();
+}
+
+ValuePath parsed(const std::string& path) {
+  std::string error;
+  auto result = parseValuePath(path, error);
+  if (!result) throw NotFound(error);
+  return std::move(*result);
+}
+
+bool ownTable(const std::string& type) { return type == "GameObject" || type == "Transform"; }
+
+// The fields a PATH#TYPE[n] path starts from: a component (also put in `component`), or the
+// object's own tables. Nullopt when the object has no such component.
+std::optional<Fields> startFields(GameObject& o, const ValuePath& p, Component** component) {
+  if (ownTable(p.type)) {
+    if (p.typeIndex != 0) throw NotFound("an object has one " + p.type);
+    if (p.type == "Transform") return Fields{&Transform::staticType(), &o.transform()};
+    return Fields{&GameObject::staticType(), static_cast<Object*>(&o)};
+  }
+  const TypeInfo* type = TypeRegistry::instance().find(p.type);
+  if (!type) throw NotFound("unknown type '" + p.type + "'");
+  Component* c = o.getComponent(*type, p.typeIndex);
+  *component = c;
+  if (!c) return std::nullopt;
+  return Fields{c->reflectedType(), static_cast<Object*>(c)};
+}
+
+std::string componentName(const ValuePath& p) {
+  return p.typeIndex > 0 ? p.type + "[" + std::to_string(p.typeIndex) + "]" : p.type;
 }
 
 // What the game reads from the input this frame: key.NAME (held), axis.NAME, touchCount,
@@ -244,34 +215,25 @@ std::optional<Json> ValuePaths::read(const std::string& path, std::string& error
     if (const Engine::Property* p = engine.property(path)) return p->get();
     if (path.find_first_of(".#") == std::string::npos)
       throw NotFound("no engine value '" + path + "' (nothing has registered it)");
-    const auto hash = path.find('#');
-    if (hash == std::string::npos) {
-      const auto dot = path.rfind('.');
-      if (dot == std::string::npos)
-        throw NotFound("not a value path (PATH.PROPERTY or PATH#TYPE.FIELD)");
-      const std::string objectPath = path.substr(0, dot), property = path.substr(dot + 1);
-      GameObject* o = engine.findPath(objectPath);
+    const ValuePath p = parsed(path);
+    GameObject* o = engine.findPath(p.object);
+    const bool asksExists = p.steps.size() == 1 && p.steps[0].name == "exists";
+    if (!p.onComponent()) {
       if (!o) {
-        if (property == "exists") return false;
-        throw NotFound("no object '" + objectPath + "'");
+        if (asksExists) return false;
+        throw NotFound("no object '" + p.object + "'");
       }
-      return objectProperty(*o, property);
+      return objectProperty(*o, p.steps[0]);
     }
-    const std::string objectPath = path.substr(0, hash);
-    const std::string rest = path.substr(hash + 1);
-    const auto dot = rest.find('.');
-    if (dot == std::string::npos) throw NotFound("a component value is PATH#TYPE.FIELD");
-    const auto [typeName, typeIndex] = splitIndex(rest.substr(0, dot));
-    const auto tokens = splitDots(rest.substr(dot + 1));
-    GameObject* o = engine.findPath(objectPath);
-    const TypeInfo* type = TypeRegistry::instance().find(typeName);
-    if (!type) throw NotFound("unknown type '" + typeName + "'");
-    Component* c = o ? o->getComponent(*type, std::max(typeIndex, 0)) : nullptr;
-    if (tokens.size() == 1 && tokens[0] == "exists") return c != nullptr;
-    if (!o) throw NotFound("no object '" + objectPath + "'");
-    if (!c) throw NotFound("'" + objectPath + "' has no " + rest.substr(0, dot));
-    if (tokens.size() == 1 && tokens[0] == "enabled") return c->enabled();
-    return walkFields(engine, *c, tokens, 0, nullptr);
+    if (!ownTable(p.type) && !TypeRegistry::instance().find(p.type))
+      throw NotFound("unknown type '" + p.type + "'");
+    Component* c = nullptr;
+    const std::optional<Fields> fields = o ? startFields(*o, p, &c) : std::nullopt;
+    if (asksExists) return fields.has_value();
+    if (!o) throw NotFound("no object '" + p.object + "'");
+    if (!fields) throw NotFound("'" + p.object + "' has no " + componentName(p));
+    if (c && p.steps.size() == 1 && p.steps[0].name == "enabled") return c->enabled();
+    return walkFields(engine, *fields, p.steps, 0, nullptr);
   } catch (const std::exception& e) {
     error = e.what();
     return std::nullopt;
@@ -300,35 +262,23 @@ bool ValuePaths::write(const std::string& path, const Json& value, std::string& 
     if (path == "scene" || path == "time" || path == "frame" || path == "log.count" ||
         path.starts_with("input."))
       throw ReflectError("'" + path + "' is read-only");
-    const auto hash = path.find('#');
-    if (hash == std::string::npos) {
-      const auto dot = path.rfind('.');
-      if (dot == std::string::npos)
-        throw NotFound("not a value path (PATH.PROPERTY or PATH#TYPE.FIELD)");
-      const std::string objectPath = path.substr(0, dot);
-      GameObject* o = engine.findPath(objectPath);
-      if (!o) throw NotFound("no object '" + objectPath + "'");
-      setObjectProperty(engine, *o, path.substr(dot + 1), value);
+    const ValuePath p = parsed(path);
+    GameObject* o = engine.findPath(p.object);
+    if (!o) throw NotFound("no object '" + p.object + "'");
+    if (!p.onComponent()) {
+      setObjectProperty(engine, *o, p.steps[0], value);
       return true;
     }
-    const std::string objectPath = path.substr(0, hash);
-    const std::string rest = path.substr(hash + 1);
-    const auto dot = rest.find('.');
-    if (dot == std::string::npos) throw NotFound("a component value is PATH#TYPE.FIELD");
-    const auto [typeName, typeIndex] = splitIndex(rest.substr(0, dot));
-    const auto tokens = splitDots(rest.substr(dot + 1));
-    GameObject* o = engine.findPath(objectPath);
-    if (!o) throw NotFound("no object '" + objectPath + "'");
-    const TypeInfo* type = TypeRegistry::instance().find(typeName);
-    if (!type) throw NotFound("unknown type '" + typeName + "'");
-    Component* c = o->getComponent(*type, std::max(typeIndex, 0));
-    if (!c) throw NotFound("'" + objectPath + "' has no " + rest.substr(0, dot));
-    if (tokens.size() == 1 && tokens[0] == "exists") throw ReflectError("'exists' is read-only");
-    if (tokens.size() == 1 && tokens[0] == "enabled") {
+    Component* c = nullptr;
+    const std::optional<Fields> fields = startFields(*o, p, &c);
+    if (!fields) throw NotFound("'" + p.object + "' has no " + componentName(p));
+    if (p.steps.size() == 1 && p.steps[0].name == "exists")
+      throw ReflectError("'exists' is read-only");
+    if (c && p.steps.size() == 1 && p.steps[0].name == "enabled") {
       c->setEnabled(codec::boolean(value));
       return true;
     }
-    walkFields(engine, *c, tokens, 0, &value);
+    walkFields(engine, *fields, p.steps, 0, &value);
     return true;
   } catch (const std::exception& e) {
     error = e.what();

@@ -54,19 +54,11 @@ void Inspector::drawTree(GameObject& object) {
 void Inspector::drawSelected(GameObject& object) {
   ImGui::PushID(object.instanceId());
   ImGui::TextDisabled("%s", object.path().c_str());
-  bool active = object.activeSelf();
-  if (ImGui::Checkbox("active", &active)) object.setActive(active);
-  ImGui::InputText("name", &object.name);
-  ImGui::InputText("tag", &object.tag);
-  if (ImGui::InputInt("layer", &object.layer)) object.layer = clamp(object.layer, 0, 31);
-
-  if (ImGui::CollapsingHeader("Transform", ImGuiTreeNodeFlags_DefaultOpen)) {
-    Transform& t = object.transform();
-    Vec3 position = t.localPosition(), euler = t.localEulerAngles(), scale = t.localScale();
-    if (ImGui::DragFloat3("localPosition", &position.x, 0.05f)) t.setLocalPosition(position);
-    if (ImGui::DragFloat3("localEulerAngles", &euler.x, 0.5f)) t.setLocalEulerAngles(euler);
-    if (ImGui::DragFloat3("localScale", &scale.x, 0.01f)) t.setLocalScale(scale);
-  }
+  // The object's own tables, as a scene or a scenario reads them.
+  for (const FieldInfo* field : GameObject::staticType().allFields()) fields_.edit(object, *field);
+  if (ImGui::CollapsingHeader("Transform", ImGuiTreeNodeFlags_DefaultOpen))
+    for (const FieldInfo* field : Transform::staticType().allFields())
+      fields_.edit(&object.transform(), object.instanceId(), *field);
 
   for (const auto& owned : object.components()) {
     Component& component = *owned;

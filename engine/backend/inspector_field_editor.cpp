@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "engine/core/engine.h"
+#include "engine/core/value_path.h"
 
 namespace ws {
 namespace {
@@ -89,7 +90,10 @@ bool editFloats(const char* label, Json& value, int count) {
 }  // namespace
 
 void InspectorFieldEditor::edit(Object& owner, const FieldInfo& field) {
-  const void* self = static_cast<const Object*>(&owner);
+  edit(static_cast<Object*>(&owner), owner.instanceId(), field);
+}
+
+void InspectorFieldEditor::edit(void* self, int ownerId, const FieldInfo& field) {
   Json value;
   try {
     value = field.get(self);
@@ -97,7 +101,7 @@ void InspectorFieldEditor::edit(Object& owner, const FieldInfo& field) {
     ImGui::TextColored(ImVec4(1, 0.4f, 0.4f, 1), "%s: %s", field.name.c_str(), e.what());
     return;
   }
-  std::string key = std::to_string(owner.instanceId());
+  std::string key = std::to_string(ownerId);
   key += '.';
   key += field.name;
   const char* label = field.name.c_str();
@@ -176,12 +180,16 @@ void InspectorFieldEditor::edit(Object& owner, const FieldInfo& field) {
           } else if (field.kind == FieldKind::AssetRef) {
             next = {{"asset", text}};
           } else {
-            const auto hash = text.find('#');
-            next = {{"ref", text.substr(0, hash)}};
-            if (field.kind == FieldKind::ComponentRef) {
-              const std::string type =
-                  hash == std::string::npos ? field.typeName() : text.substr(hash + 1);
-              next["component"] = type;
+            std::string reason;
+            const auto path = parseValuePath(text, reason, PathShape::Component);
+            if (!path || (path->onComponent() && field.kind == FieldKind::ObjectRef)) {
+              changed = false;
+              errorKey_ = key;
+              error_ = path ? "an object reference is a PATH, without '#'" : reason;
+            } else {
+              next = {{"ref", path->object}};
+              if (field.kind == FieldKind::ComponentRef)
+                next["component"] = path->onComponent() ? path->type : field.typeName();
             }
           }
         }
@@ -204,7 +212,7 @@ void InspectorFieldEditor::edit(Object& owner, const FieldInfo& field) {
   if (changed && !field.readOnly) {
     EngineRefs refs(engine_);
     try {
-      field.set(static_cast<Object*>(&owner), next, &refs);
+      field.set(self, next, &refs);
       if (errorKey_ == key) errorKey_.clear();
     } catch (const std::exception& e) {
       errorKey_ = key;

@@ -14,6 +14,8 @@ class InspectorFieldEditor {
   explicit InspectorFieldEditor(Engine& engine) : engine_(engine) {}
   // Draws the field of `owner`; a value the field refuses shows its reason under it.
   void edit(Object& owner, const FieldInfo& field);
+  // The same for a value that is not an Object (a Transform), with the id of its owner.
+  void edit(void* self, int ownerId, const FieldInfo& field);
 
  private:
   Engine& engine_;

@@ -22,7 +22,7 @@ double number(const Json& v);
 float real(const Json& v);
 int integer(const Json& v);
 // Refuses a number outside min..max; other values are left to the field's own codec.
-void checkRange(const Json& v, double min, double max);
+void checkRange(const Json& v, double min, double max, const char* what = "");
 bool boolean(const Json& v);
 std::string text(const Json& v);
 std::vector<float> floats(const Json& v, std::size_t minCount, std::size_t maxCount);

@@ -6,6 +6,12 @@ namespace ws {
 
 WS_REFLECT(Component, t) {}
 
+std::string Component::describe() const {
+  const TypeInfo* type = reflectedType();
+  return (type ? type->name : std::string("Component")) + " of '" +
+         (owner_ ? owner_->path() : std::string("?")) + "'";
+}
+
 Transform& Component::transform() const { return owner_->transform(); }
 Engine& Component::engine() const { return owner_->engine(); }
 Log& Component::log() const { return owner_->engine().log(); }

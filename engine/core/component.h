@@ -21,6 +21,7 @@ class Component : public Object {
   ~Component() override = default;
 
   GameObject& gameObject() const { return *owner_; }
+  std::string describe() const override;
   Transform& transform() const;
   Engine& engine() const;
   Log& log() const;

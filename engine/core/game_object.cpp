@@ -5,6 +5,19 @@
 
 namespace ws {
 
+WS_REFLECT(GameObject, t) {
+  t.field("name", &GameObject::name)
+      .field("tag", &GameObject::tag)
+      .field("layer", &GameObject::layer)
+      .range(0, 31, "a layer")
+      .property("activeSelf", &GameObject::activeSelf, &GameObject::setActive)
+      .readOnly("activeInHierarchy", &GameObject::activeInHierarchy)
+      .property(
+          "parent", [](const GameObject& o) { return Ref<GameObject>(o.parent()); },
+          [](GameObject& o, const Ref<GameObject>& parent) { o.setParent(parent.get()); })
+      .readOnly("childCount", &GameObject::childCount);
+}
+
 GameObject::GameObject(Engine& engine, std::string objectName)
     : name(std::move(objectName)), engine_(engine), transform_(*this) {}
 

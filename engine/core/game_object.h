@@ -18,6 +18,10 @@ struct TypeInfo;
 // A named node of the scene tree: tag, layer, activation, a transform and components.
 class GameObject final : public Object {
  public:
+  using ReflectBase = Object;
+  static TypeInfo& staticType();
+  const TypeInfo* reflectedType() const override { return &staticType(); }
+
   GameObject(Engine& engine, std::string name);
   ~GameObject() override;
 
@@ -43,6 +47,7 @@ class GameObject final : public Object {
   GameObject* findChild(std::string_view path) const;
   // Names from the root down, joined by '/'.
   std::string path() const;
+  std::string describe() const override { return "GameObject '" + path() + "'"; }
 
   // Components. Adding one to an active object wakes it at once.
   template <class T>

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 namespace ws {
 
@@ -9,6 +10,7 @@ struct TypeInfo;
 // even while its memory is kept until the end of the current frame phase.
 struct LifeToken {
   bool alive = true;
+  std::string name;  // what died, for the message when a Ref to it is used after
 };
 
 // Base of everything a scene can reference: game objects, components and assets.
@@ -23,17 +25,25 @@ class Object {
   bool destroyed() const { return !life_->alive; }
   const std::shared_ptr<LifeToken>& life() const { return life_; }
   virtual const TypeInfo* reflectedType() const { return nullptr; }
+  // What this is, for messages: "GameObject 'Crane/Hook'".
+  virtual std::string describe() const;
 
  protected:
-  void markDestroyed() { life_->alive = false; }
+  void markDestroyed();
 
  private:
   std::shared_ptr<LifeToken> life_;
   int id_;
 };
 
+namespace detail {
+// A Ref used through -> or * while empty or dead: says which object and stops.
+[[noreturn]] void badRefUse(const LifeToken* life);
+}  // namespace detail
+
 // A reference that reads null once its target is destroyed, so a component never touches a
-// destroyed object through a field set in a scene.
+// destroyed object through a field set in a scene. Going through -> or * to nothing stops
+// the program naming the object, rather than reading freed memory.
 template <class T>
 class Ref {
  public:
@@ -42,8 +52,8 @@ class Ref {
   Ref(T* target) { reset(target); }
 
   T* get() const { return target_ && life_->alive ? target_ : nullptr; }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T* operator->() const { return checked(); }
+  T& operator*() const { return *checked(); }
   explicit operator bool() const { return get() != nullptr; }
   operator T*() const { return get(); }
   bool operator==(const Ref& other) const { return get() == other.get(); }
@@ -54,6 +64,10 @@ class Ref {
   }
 
  private:
+  T* checked() const {
+    if (!target_ || !life_->alive) detail::badRefUse(life_.get());
+    return target_;
+  }
   T* target_ = nullptr;
   std::shared_ptr<LifeToken> life_;
 };

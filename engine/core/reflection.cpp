@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "engine/core/asset.h"
@@ -61,7 +63,14 @@ TypeRegistry& TypeRegistry::instance() {
   return registry;
 }
 
-void TypeRegistry::add(TypeInfo* info) { types_.push_back(info); }
+void TypeRegistry::add(TypeInfo* info) {
+  if (const TypeInfo* earlier = find(info->name)) {
+    std::fprintf(stderr, "fatal: the type name '%s' is registered twice: at %s:%d and at %s:%d\n",
+                 info->name.c_str(), earlier->file, earlier->line, info->file, info->line);
+    std::abort();
+  }
+  types_.push_back(info);
+}
 
 const TypeInfo* TypeRegistry::find(std::string_view name) const {
   for (const TypeInfo* t : types_)
@@ -147,14 +156,15 @@ int integer(const Json& v) {
   throw ReflectError("expected an integer, got " + describeJson(v));
 }
 
-void checkRange(const Json& v, double min, double max) {
+void checkRange(const Json& v, double min, double max, const char* what) {
   if (!v.is_number()) return;
   const double d = v.get<double>();
   if (d >= min && d <= max) return;
   auto text = [](double x) {
     return Json(x == std::floor(x) ? Json(static_cast<long long>(x)) : Json(x)).dump();
   };
-  throw ReflectError("expected " + text(min) + ".." + text(max) + ", got " + v.dump());
+  const std::string noun = *what ? std::string(what) + " " : "";
+  throw ReflectError("expected " + noun + text(min) + ".." + text(max) + ", got " + v.dump());
 }
 
 bool boolean(const Json& v) {

@@ -117,6 +117,9 @@ struct RoutineInfo {
 
 struct TypeInfo {
   std::string name;
+  // Where it was registered, so that a name taken twice can name both places.
+  const char* file = "";
+  int line = 0;
   const TypeInfo* base = nullptr;
   bool isComponent = false;
   bool isAsset = false;
@@ -148,6 +151,7 @@ struct StructInfo {
 class TypeRegistry {
  public:
   static TypeRegistry& instance();
+  // A name registered twice is a build fault: it stops the program, naming both places.
   void add(TypeInfo* info);
   const TypeInfo* find(std::string_view name) const;
   const std::vector<TypeInfo*>& all() const { return types_; }
@@ -208,16 +212,17 @@ FieldInfo makeField(std::string name, M Owner::*member, Cast cast) {
   return f;
 }
 
+// Getter and setter are member functions, or callables taking the owner first.
 template <class Owner, class Cast, class Get, class Set>
 FieldInfo makeProperty(std::string name, Get getter, Set setter, Cast cast) {
-  using V = Bare<decltype((std::declval<Owner&>().*getter)())>;
+  using V = Bare<std::invoke_result_t<Get, Owner&>>;
   FieldInfo f;
   f.name = std::move(name);
   f.kind = Codec<V>::kind;
   f.typeNameOf = &Codec<V>::typeName;
   if constexpr (Codec<V>::kind == FieldKind::Enum) f.enumNamesOf = &Codec<V>::names;
   f.get = [getter, cast](const void* self) {
-    return Codec<V>::save((cast(const_cast<void*>(self))->*getter)());
+    return Codec<V>::save(std::invoke(getter, *cast(const_cast<void*>(self))));
   };
   if constexpr (std::is_same_v<Set, std::nullptr_t>) {
     f.readOnly = true;
@@ -227,21 +232,21 @@ FieldInfo makeProperty(std::string name, Get getter, Set setter, Cast cast) {
     f.copy = [](const void*, void*, const CloneMap&) {};
   } else {
     f.set = [getter, setter, cast](void* self, const Json& v, RefResolver* refs) {
-      V value = (cast(self)->*getter)();
+      V value = std::invoke(getter, *cast(self));
       Codec<V>::load(value, v, refs);
-      (cast(self)->*setter)(value);
+      std::invoke(setter, *cast(self), value);
     };
     f.copy = [getter, setter, cast](const void* src, void* dst, const CloneMap& map) {
-      V value = (cast(dst)->*getter)();
-      Codec<V>::copy((cast(const_cast<void*>(src))->*getter)(), value, map);
-      (cast(dst)->*setter)(value);
+      V value = std::invoke(getter, *cast(dst));
+      Codec<V>::copy(std::invoke(getter, *cast(const_cast<void*>(src))), value, map);
+      std::invoke(setter, *cast(dst), value);
     };
   }
   f.referent = [getter, cast](const void* self, int index) -> Object* {
-    return Codec<V>::referent((cast(const_cast<void*>(self))->*getter)(), index);
+    return Codec<V>::referent(std::invoke(getter, *cast(const_cast<void*>(self))), index);
   };
   f.size = [getter, cast](const void* self) {
-    return Codec<V>::size((cast(const_cast<void*>(self))->*getter)());
+    return Codec<V>::size(std::invoke(getter, *cast(const_cast<void*>(self))));
   };
   return f;
 }
@@ -295,13 +300,15 @@ class TypeBuilder {
     return *this;
   }
 
-  // Bounds the field declared last: sizes that allocate, counts that loop.
-  TypeBuilder& range(double min, double max) {
+  // Bounds the field declared last: sizes that allocate, counts that loop. `what` names the
+  // value in the refusal ("a layer").
+  TypeBuilder& range(double min, double max, const char* what = "") {
     FieldInfo& f = info_.fields.back();
     f.min = min;
     f.max = max;
-    f.set = [inner = std::move(f.set), min, max](void* self, const Json& v, RefResolver* refs) {
-      codec::checkRange(v, min, max);
+    f.set = [inner = std::move(f.set), min, max, what](void* self, const Json& v,
+                                                       RefResolver* refs) {
+      codec::checkRange(v, min, max, what);
       inner(self, v, refs);
     };
     return *this;
@@ -346,7 +353,13 @@ class TypeBuilder {
   }
 
  private:
-  static C* cast(void* self) { return static_cast<C*>(static_cast<Object*>(self)); }
+  // `self` is the Object base of reflected objects; other types (Transform) are themselves.
+  static C* cast(void* self) {
+    if constexpr (std::is_base_of_v<Object, C>)
+      return static_cast<C*>(static_cast<Object*>(self));
+    else
+      return static_cast<C*>(self);
+  }
   void addFlagMethod(const std::string& name, bool C::*flag, bool value) {
     MethodInfo m;
     m.name = name;
@@ -375,9 +388,12 @@ class StructBuilder {
 };
 
 template <class T, class Base>
-TypeInfo& registerType(const char* name, void (*reflect)(TypeBuilder<T>&)) {
+TypeInfo& registerType(const char* name, void (*reflect)(TypeBuilder<T>&), const char* file,
+                       int line) {
   auto* info = new TypeInfo;  // lives for the whole process, like the registry
   info->name = name;
+  info->file = file;
+  info->line = line;
   if constexpr (requires { Base::staticType(); }) info->base = &Base::staticType();
   info->isComponent = std::is_base_of_v<Component, T>;
   info->isAsset = std::is_base_of_v<Asset, T>;
@@ -389,7 +405,8 @@ TypeInfo& registerType(const char* name, void (*reflect)(TypeBuilder<T>&)) {
         !std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)> ||
         !std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)> ||
         !std::is_same_v<decltype(&T::OnCollisionExit), void (Component::*)(const Collision&)>;
-  if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+  if constexpr (std::is_base_of_v<Object, T> && !std::is_abstract_v<T> &&
+                std::is_default_constructible_v<T>)
     info->create = [] { return std::unique_ptr<Object>(new T()); };
   TypeBuilder<T> builder(*info);
   if (reflect) reflect(builder);
@@ -414,13 +431,14 @@ const TypeInfo& typeOf() {
  public:
 
 // In the type's .cpp, inside its namespace: the reflection table of T.
-#define WS_REFLECT(T, builder)                                                               \
-  static void wsReflect_##T(::ws::TypeBuilder<T>& builder);                                  \
-  ::ws::TypeInfo& T::staticType() {                                                          \
-    static ::ws::TypeInfo& info = ::ws::registerType<T, T::ReflectBase>(#T, &wsReflect_##T); \
-    return info;                                                                             \
-  }                                                                                          \
-  [[maybe_unused]] static const bool wsRegistered_##T = (T::staticType(), true);             \
+#define WS_REFLECT(T, builder)                                                         \
+  static void wsReflect_##T(::ws::TypeBuilder<T>& builder);                            \
+  ::ws::TypeInfo& T::staticType() {                                                    \
+    static ::ws::TypeInfo& info =                                                      \
+        ::ws::registerType<T, T::ReflectBase>(#T, &wsReflect_##T, __FILE__, __LINE__); \
+    return info;                                                                       \
+  }                                                                                    \
+  [[maybe_unused]] static const bool wsRegistered_##T = (T::staticType(), true);       \
   static void wsReflect_##T([[maybe_unused]] ::ws::TypeBuilder<T>& builder)
 
 // After a struct, in its header: declares its field table.

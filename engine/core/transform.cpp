@@ -3,9 +3,21 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/core/scene.h"
 
 namespace ws {
+
+WS_REFLECT(Transform, t) {
+  t.property("localPosition", &Transform::localPosition, &Transform::setLocalPosition)
+      .property("localEulerAngles", &Transform::localEulerAngles, &Transform::setLocalEulerAngles)
+      .property("localScale", &Transform::localScale, &Transform::setLocalScale)
+      .property("localRotation", &Transform::localRotation, &Transform::setLocalRotation)
+      .property("position", &Transform::position, &Transform::setPosition)
+      .property("eulerAngles", &Transform::eulerAngles, &Transform::setEulerAngles)
+      .property("rotation", &Transform::rotation, &Transform::setRotation)
+      .readOnly("lossyScale", &Transform::lossyScale);
+}
 namespace {
 uint64_t globalPoseClock = 0;
 }

@@ -8,6 +8,7 @@
 namespace ws {
 
 class GameObject;
+struct TypeInfo;
 
 enum class Space { Self, World };
 
@@ -16,6 +17,9 @@ enum class Space { Self, World };
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
+  // Reflected like a component (not an Object: it lives and dies with its GameObject).
+  using ReflectBase = void;
+  static TypeInfo& staticType();
 
   GameObject& gameObject() const { return owner_; }
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/asset.h"
 #include "engine/core/engine.h"
+#include "engine/core/value_path.h"
 #include "engine/scene/asset_sections.h"
 #include "engine/scene/json_file.h"
 #include "engine/scene/model_instance.h"
@@ -47,14 +48,31 @@ constexpr std::size_t kMaxErrors = 100;
 constexpr float kMinFixedStep = 0.001f;
 constexpr float kMaxFixedStep = 1.0f;
 
-std::optional<Vec3> readVec3(const Json& v, std::string& reason) {
-  try {
-    const auto f = codec::floats(v, 3, 3);
-    return Vec3(f[0], f[1], f[2]);
-  } catch (const ReflectError& e) {
-    reason = e.what();
-    return std::nullopt;
-  }
+// The object keys of a scene file and the GameObject or Transform fields they set.
+struct ObjectKey {
+  const char* key;
+  const char* fieldName;
+  bool onTransform;
+  const FieldInfo* field;
+};
+
+const ObjectKey* objectKey(std::string_view key) {
+  static const std::vector<ObjectKey> keys = [] {
+    std::vector<ObjectKey> out = {{"name", "name", false, nullptr},
+                                  {"tag", "tag", false, nullptr},
+                                  {"layer", "layer", false, nullptr},
+                                  {"active", "activeSelf", false, nullptr},
+                                  {"position", "localPosition", true, nullptr},
+                                  {"rotation", "localRotation", true, nullptr},
+                                  {"scale", "localScale", true, nullptr}};
+    for (ObjectKey& k : out)
+      k.field = (k.onTransform ? Transform::staticType() : GameObject::staticType())
+                    .findField(k.fieldName);
+    return out;
+  }();
+  for (const ObjectKey& k : keys)
+    if (key == k.key) return &k;
+  return nullptr;
 }
 
 class Builder final : public RefResolver {
@@ -375,46 +393,14 @@ class Builder final : public RefResolver {
                        const std::string& at, const PrefabScope* scope, bool instance) {
     for (const auto& [key, value] : j.items()) {
       const std::string keyAt = childPointer(at, key);
-      std::string reason;
-      if (key == "name") {
-        if (value.is_string())
-          object.name = value.get<std::string>();
-        else
-          fail(file, keyAt, "expected a string, got " + describeJson(value));
-      } else if (key == "tag") {
-        if (value.is_string())
-          object.tag = value.get<std::string>();
-        else
-          fail(file, keyAt, "expected a string, got " + describeJson(value));
-      } else if (key == "layer") {
-        if (value.is_number_integer() && value.get<long long>() >= 0 &&
-            value.get<long long>() <= 31)
-          object.layer = value.get<int>();
-        else
-          fail(file, keyAt, "expected a layer 0..31, got " + value.dump());
-      } else if (key == "active") {
-        if (value.is_boolean())
-          object.setActive(value.get<bool>());
-        else
-          fail(file, keyAt, "expected a boolean, got " + describeJson(value));
-      } else if (key == "position") {
-        if (auto v = readVec3(value, reason))
-          object.transform().setLocalPosition(*v);
-        else
-          fail(file, keyAt, reason);
-      } else if (key == "rotation") {
+      if (const ObjectKey* k = objectKey(key)) {
         try {
-          Quat q;
-          Codec<Quat>::load(q, value, nullptr);
-          object.transform().setLocalRotation(q);
+          k->field->set(k->onTransform ? static_cast<void*>(&object.transform())
+                                       : static_cast<void*>(static_cast<Object*>(&object)),
+                        value, nullptr);
         } catch (const ReflectError& e) {
           fail(file, keyAt + e.pointer, e.what());
         }
-      } else if (key == "scale") {
-        if (auto v = readVec3(value, reason))
-          object.transform().setLocalScale(*v);
-        else
-          fail(file, keyAt, reason);
       } else if (key == "components") {
         buildComponents(object, value, file, keyAt, scope);
       } else if (key == "children") {
@@ -644,20 +630,19 @@ class Builder final : public RefResolver {
     }
     for (const auto& [key, value] : set.items()) {
       const std::string keyAt = childPointer(at, key);
-      const auto hash = key.find('#');
-      const auto dot = key.find('.', hash == std::string::npos ? 0 : hash);
-      if (hash == std::string::npos || dot == std::string::npos) {
-        fail(file, keyAt, "an override is written PATH#TYPE.FIELD");
+      std::string reason;
+      const auto parsed = parseValuePath(key, reason);
+      if (!parsed || !parsed->onComponent() || parsed->steps.size() != 1 ||
+          parsed->steps[0].index >= 0) {
+        fail(file, keyAt,
+             parsed ? "an override is written PATH#TYPE.FIELD"
+                    : "an override is written PATH#TYPE.FIELD: " + reason);
         continue;
       }
-      const std::string path = key.substr(0, hash);
-      std::string typeName = key.substr(hash + 1, dot - hash - 1);
-      const std::string fieldName = key.substr(dot + 1);
-      int index = 0;
-      if (const auto open = typeName.find('['); open != std::string::npos) {
-        index = std::atoi(typeName.c_str() + open + 1);
-        typeName = typeName.substr(0, open);
-      }
+      const std::string& path = parsed->object;
+      const std::string& typeName = parsed->type;
+      const std::string& fieldName = parsed->steps[0].name;
+      const int index = parsed->typeIndex;
       GameObject* target = findInInstance(instance, path, file, keyAt);
       if (!target) continue;
       const TypeInfo* type = TypeRegistry::instance().find(typeName);

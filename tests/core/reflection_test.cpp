@@ -226,6 +226,30 @@ TEST_F(Reflection, RefsReadNullOnceTheTargetIsDestroyed) {
   EXPECT_TRUE(get("hook").is_null());
 }
 
+TEST_F(Reflection, ARefToADestroyedObjectNamesItAndStops) {
+  Ref<GameObject> hook(owner->findChild("Hook"));
+  engine.destroyImmediate(owner->findChild("Hook"));
+  EXPECT_DEATH((void)hook->name, "a reference to GameObject 'Crane/Hook' was used after");
+  Ref<Component> crane(owner->getComponent<Crane>());
+  engine.destroyImmediate(crane.get());
+  EXPECT_DEATH(crane->enabled(), "a reference to Crane of 'Crane' was used after");
+  Ref<GameObject> none;
+  EXPECT_DEATH((void)none->name, "an empty reference");
+}
+
+TEST(RegistryDeathTest, ANameRegisteredTwiceStopsNamingBothPlaces) {
+  EXPECT_DEATH(
+      {
+        auto* again = new TypeInfo;
+        again->name = "Transform";
+        again->file = "vehicles/transform_twin.cpp";
+        again->line = 7;
+        TypeRegistry::instance().add(again);
+      },
+      "'Transform' is registered twice: at .*engine/core/transform.cpp:[0-9]+ and at "
+      "vehicles/transform_twin.cpp:7");
+}
+
 TEST(Registry, KnowsTypesByNameAndTheirBases) {
   const TypeInfo* crane = TypeRegistry::instance().find("Crane");
   ASSERT_NE(crane, nullptr);
