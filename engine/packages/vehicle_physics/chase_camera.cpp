@@ -20,19 +20,21 @@ WS_REFLECT(ChaseCamera, t) {
       .field("targetTag", &C::targetTag);
 }
 
+// A level may switch its vehicle on in its own Start, after this one: a missing target is
+// a fault only once the frame's updates have run.
 void ChaseCamera::Start() {
-  if (findTarget()) place(0, true);
+  if (findTarget(false)) place(0, true);
 }
 
 void ChaseCamera::LateUpdate() {
-  if (findTarget()) place(engine().time().deltaTime, false);
+  if (findTarget(true)) place(engine().time().deltaTime, false);
 }
 
 // The scene's one camera follows whichever vehicle the active level holds.
-bool ChaseCamera::findTarget() {
+bool ChaseCamera::findTarget(bool report) {
   if (target && target->activeInHierarchy()) return true;
   if (!targetTag.empty()) target = engine().findWithTag(targetTag);
-  if (!target) reportMissing("target");
+  if (!target && report) reportMissing("target");
   return static_cast<bool>(target);
 }
 

@@ -25,7 +25,7 @@ class ChaseCamera : public Component {
 
  private:
   void place(float dt, bool snap);
-  bool findTarget();
+  bool findTarget(bool report);
   float yaw_ = 0;
 };
 
