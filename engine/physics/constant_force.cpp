@@ -14,10 +14,12 @@ WS_REFLECT(ConstantForce, t) {
 void ConstantForce::FixedUpdate() {
   RigidBody* body = getComponent<RigidBody>();
   if (!body) return;  // forces wait for a body, as a joint does
-  body->addForce(force);
-  body->addRelativeForce(relativeForce);
-  body->addTorque(torque);
-  body->addRelativeTorque(relativeTorque);
+  // Most forces have one part only; the others cost nothing, not even the body's rotation.
+  const Vec3 none(0);
+  if (force != none) body->addForce(force);
+  if (relativeForce != none) body->addRelativeForce(relativeForce);
+  if (torque != none) body->addTorque(torque);
+  if (relativeTorque != none) body->addRelativeTorque(relativeTorque);
 }
 
 }  // namespace ws

@@ -205,7 +205,11 @@ void applyConfigurable(ConfigurableJoint& j, btGeneric6DofSpring2Constraint& c,
 void syncJoint(JointRecord& r, btDiscreteDynamicsWorld& world, float dt) {
   if (r.broken) return;
   Joint& j = *r.joint;
-  RigidBody* self = j.getComponent<RigidBody>();
+  if (r.selfVersion != GameObject::componentsVersion()) {
+    r.self = j.getComponent<RigidBody>();
+    r.selfVersion = GameObject::componentsVersion();
+  }
+  RigidBody* self = r.self;
   RigidBody* other = j.connectedBody.get();
   const bool ready = self && self->record() && self->record()->inWorld &&
                      (!other || (other->record() && other->record()->inWorld)) && other != self;

@@ -97,6 +97,9 @@ struct JointRecord {
   bool configured = false;  // the connected anchor has been worked out
   std::vector<float> settingsApplied;
   bool settingsOnConstraint = false;  // the constraints carry settingsApplied
+  // The body on the joint's object, looked up again only when components come or go.
+  RigidBody* self = nullptr;
+  uint64_t selfVersion = ~uint64_t(0);
   float dtApplied = 0;
 };
 
