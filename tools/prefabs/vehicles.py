@@ -158,9 +158,9 @@ def parking_car():
                extra=[{"type": "HeldButtonRepeat", "whileHeld": [call(IS, "InputSystem", "Steer", [True])]}], text_color=(0.1, 0.1, 0.1, 1))]
     hud = {"name": "HUD", "components": [{"type": "Canvas", "sortingOrder": 1, "referenceResolution": [1280, 720]}], "children": [
         speed_panel(),
-        ui("Wheel", (-480, -220), (220, 220), [{"type": "Image", "color": [0.15, 0.15, 0.17, 0.9]},
-            {"type": "ParkSteeringWheel", "wheelImage": ref(IS + "/HUD/Wheel/Spoke", "Image")}], [ui("Spoke", (0, 0), (200, 26), [{"type": "Image", "color": [0.85, 0.85, 0.85, 1]}]),
-                                             ui("Top", (0, 80), (30, 40), [{"type": "Image", "color": [0.95, 0.6, 0.1, 1]}])]),
+        ui("Wheel", (-480, -220), (220, 220), [
+            {"type": "ParkSteeringWheel", "wheelImage": ref(IS + "/HUD/Wheel/Rim", "Image")}],
+           [ui("Rim", (0, 0), (220, 220), [{"type": "Image", "sprite": {"asset": "Steering Wheel"}}])]),
         ui("Arrows", (0, 0), (0, 0), [], steer_buttons, active=False),
         button("Gas", (560, -120), (120, 170), "GAS", [0.15, 0.6, 0.2, 0.9],
                down=[call(IS, "InputSystem", "Throttle")], up=[call(IS, "InputSystem", "ThrottleRelease")]),
@@ -178,7 +178,8 @@ def parking_car():
          "steeringWheel": ref(IS + "/HUD/Wheel", "ParkSteeringWheel"), "sWheel": ref(IS + "/HUD/Wheel"), "arrowKeys": ref(IS + "/HUD/Arrows")}],
         "children": [
             hud]}
-    return {"model": "models/parking_car.glb", "name": R, "components": [
+    return {"model": "models/parking_car.glb", "name": R,
+        "assets": {"sprites": {"Steering Wheel": {"file": "textures/steering_wheel.png"}}}, "components": [
         {"type": "RigidBody", "mass": 1200, "angularDrag": 0.1, "centerOfMass": [0, 0.3, 0.1]},
         {"type": "BoxCollider", "center": [0, 0.72, 0], "size": [1.74, 0.62, 4.0]},
         {"type": "BoxCollider", "center": [0, 1.22, -0.4], "size": [1.5, 0.5, 2.4]},

@@ -11,6 +11,7 @@ WS_REFLECT(ParkVehicleController, t) {
   t.field("enginePower", &ParkVehicleController::enginePower)
       .field("maxSpeed", &ParkVehicleController::maxSpeed)
       .field("brakePower", &ParkVehicleController::brakePower)
+      .field("coastBrake", &ParkVehicleController::coastBrake)
       .field("maxSteerAngle", &ParkVehicleController::maxSteerAngle)
       .field("throttle", &ParkVehicleController::throttle)
       .field("steering", &ParkVehicleController::steering)
@@ -30,6 +31,7 @@ void ParkVehicleController::FixedUpdate() {
   WheelDrive drive;
   drive.motorTorque = enginePower;
   drive.brakeTorque = brakePower;
+  drive.coastBrake = coastBrake;
   drive.maxSteerAngle = maxSteerAngle;
   drive.topSpeed = maxSpeed;
   drive.frontWheelDrive = frontWheelDrive;

@@ -19,6 +19,7 @@ class ParkVehicleController : public Component {
   float enginePower = 1500.0f;
   float maxSpeed = 120.0f;
   float brakePower = 3000.0f;
+  float coastBrake = 300.0f;  // off the gas the car slows down instead of rolling on
   float maxSteerAngle = 32.0f;
 
   float throttle = 0.0f;  // -1..1
