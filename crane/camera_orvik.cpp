@@ -1,8 +1,12 @@
 #include "crane/camera_orvik.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "crane/menu_scene_sym.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/physics/ground_clearance.h"
 #include "engine/render/texture.h"
 
 namespace ws {
@@ -30,6 +34,8 @@ namespace {
 constexpr float kTurnRateX = 250;
 constexpr float kTurnRateY = 120;
 constexpr float kAxisScale = 0.02f;
+constexpr float kGroundClearance = 0.5f;
+constexpr float kGroundReach = 50;  // how far above the camera the ground is looked for
 }  // namespace
 
 float CameraOrvik::ClampAngle(float angle, float min, float max) {
@@ -53,7 +59,7 @@ void CameraOrvik::LateUpdate() {
 
   const Quat q = angleAxis(x, Vec3(0, 1, 0)) * angleAxis(y, Vec3(1, 0, 0));
   const Vec3 target = targetCam ? targetCam->transform().position() : Vec3(0, 0, 0);
-  transform().setPositionAndRotation(rotate(q, Vec3(0, 0, -distance)) + target, q);
+  placeAboveGround(rotate(q, Vec3(0, 0, -distance)) + target, q, target);
 
   // The new distance shows from the next frame.
   const float wheel = in.getAxis("Mouse ScrollWheel");
@@ -64,6 +70,20 @@ void CameraOrvik::LateUpdate() {
     freePointer(menuScript->onMouse);
     freePointer(menuScript->onMenu);
   }
+}
+
+// Low on the orbit the camera would pass under the ground: it stands on the ground instead,
+// tilted to keep the target in the middle of the view.
+void CameraOrvik::placeAboveGround(const Vec3& orbit, const Quat& q, const Vec3& target) {
+  const float reach = std::max(target.y - orbit.y, 0.0f) + kGroundReach;
+  const Vec3 position = keepAboveGround(engine(), orbit, kGroundClearance, reach);
+  Quat rotation = q;
+  if (position.y > orbit.y && distance > 0) {
+    const float across = glm::length(Vec2(position.x - target.x, position.z - target.z));
+    const float tilt = std::atan2(position.y - target.y, across) * kRadToDeg;
+    rotation = angleAxis(x, Vec3(0, 1, 0)) * angleAxis(tilt, Vec3(1, 0, 0));
+  }
+  transform().setPositionAndRotation(position, rotation);
 }
 
 void CameraOrvik::freePointer(KeyCode key) {

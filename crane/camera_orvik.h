@@ -36,6 +36,7 @@ class CameraOrvik : public Component {
   static float ClampAngle(float angle, float min, float max);
 
  private:
+  void placeAboveGround(const Vec3& orbit, const Quat& q, const Vec3& target);
   void freePointer(KeyCode key);
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/physics/ground_clearance.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 
@@ -61,12 +62,7 @@ void ChaseCamera::place(float dt, bool snap) {
   }
   Vec3 position = snap ? wanted : lerp(transform().position(), wanted, clamp01(followSpeed * dt));
   // Smoothing may cut a corner under a crest: keep clear of the ground below.
-  RaycastHit below;
-  const Vec3 probe = position + Vec3(0, 50, 0);
-  if (Physics::raycast(engine(), probe, Vec3(0, -1, 0), below, 50 + groundClearance)) {
-    if (!(own && below.rigidbody == own))
-      position.y = std::max(position.y, below.point.y + groundClearance);
-  }
+  position = keepAboveGround(engine(), position, groundClearance);
   transform().setPosition(position);
   transform().setRotation(fromEuler(Vec3(pitch, yaw_, 0)));
 }
