@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,6 +46,7 @@ constexpr int kMaxPrefabDepth = 16;
 constexpr int kMaxObjectDepth = 100;
 constexpr std::size_t kMaxObjects = 200000;
 constexpr std::size_t kMaxErrors = 100;
+constexpr std::size_t kMaxNameWarnings = 20;
 constexpr float kMinFixedStep = 0.001f;
 constexpr float kMaxFixedStep = 1.0f;
 
@@ -175,27 +177,49 @@ class Builder final : public RefResolver {
     struct Entry {
       GameObject* object;
       std::string path;
+      int index;  // among its siblings
     };
     std::vector<Entry> stack;
     const auto& roots = engine_.scene().rootTransforms();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-      stack.push_back({&(*it)->gameObject(), (*it)->gameObject().name});
+    for (int i = static_cast<int>(roots.size()) - 1; i >= 0; --i)
+      stack.push_back({&roots[i]->gameObject(), roots[i]->gameObject().name, i});
     std::set<std::string> warned;
+    // A file of thousands of clashing names gets a few lines and a count, not a line each.
+    int unsaid = 0;
+    const auto warn = [&](const std::string& path, const std::function<std::string()>& text) {
+      if (!warned.insert(path).second) return;
+      if (warned.size() <= kMaxNameWarnings)
+        engine_.log().warning(file_ + ": " + text());
+      else
+        ++unsaid;
+    };
     while (!stack.empty()) {
       Entry e = std::move(stack.back());
       stack.pop_back();
-      if (e.object->name.find('/') != std::string::npos && warned.insert(e.path).second)
-        engine_.log().warning(file_ + ": object '" + e.path +
-                              "' has a '/' in its name; a path cannot reach it");
-      if (!paths_.emplace(e.path, e.object).second && warned.insert(e.path).second)
-        engine_.log().warning(file_ + ": objects share the path '" + e.path +
-                              "'; references and paths find the first");
+      if (e.object->name.find('/') != std::string::npos)
+        warn(e.path, [&] {
+          return "object '" + e.path + "' has a '/' in its name; a path cannot reach it";
+        });
+      if (const auto [first, added] = paths_.emplace(e.path, e.object); !added) {
+        warn(e.path, [&, first = first->second] {
+          GameObject* parent = e.object->parent();
+          const std::string both =
+              std::to_string(first->transform().siblingIndex()) + " and " + std::to_string(e.index);
+          return "objects share the path '" + e.path + "' (" +
+                 (parent ? "children " + both + " of '" + parent->path() + "'"
+                         : "root objects " + both) +
+                 "); references and paths find the first";
+        });
+      }
       const int n = e.object->childCount();
       for (int i = n - 1; i >= 0; --i) {
         GameObject* c = e.object->child(i);
-        stack.push_back({c, e.path + "/" + c->name});
+        stack.push_back({c, e.path + "/" + c->name, i});
       }
     }
+    if (unsaid > 0)
+      engine_.log().warning(file_ + ": " + std::to_string(unsaid) +
+                            " more objects whose names clash or hold a '/'");
   }
 
   GameObject* findIndexed(const std::string& path) const {

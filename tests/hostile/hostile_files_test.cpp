@@ -61,6 +61,16 @@ std::string component(const std::string& type, const std::string& fields) {
   return "{\"name\": \"O\", \"components\": [{\"type\": \"" + type + "\", " + fields + "}]}";
 }
 
+// Siblings named a0, a0, a1, a1, ...: `n` different paths, each held twice.
+std::string namePairs(int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) {
+    const std::string object = "{\"name\": \"a" + std::to_string(i) + "\"}";
+    out += (i ? ", " : "") + object + ", " + object;
+  }
+  return out;
+}
+
 const File kRun = {"run.scenario.json", scenario("s.json")};
 
 std::vector<Case> cases() {
@@ -239,7 +249,12 @@ std::vector<Case> cases() {
       {"SiblingsSharingANameWarn",
        {kRun, {"s.json", sceneWith("{\"name\": \"A\"}, {\"name\": \"A\"}, {\"name\": \"B/C\"}")}},
        0,
-       "s.json: objects share the path 'A'; references and paths find the first"},
+       "s.json: objects share the path 'A' (root objects 0 and 1); references and paths find the "
+       "first"},
+      {"ThousandsOfClashingNamesSayAFewAndACount",
+       {kRun, {"s.json", sceneWith("{\"name\": \"P\", \"children\": [" + namePairs(2000) + "]}")}},
+       0,
+       "s.json: 1980 more objects whose names clash or hold a '/'"},
       {"SlashInANameWarns",
        {kRun, {"s.json", sceneWith("{\"name\": \"B/C\"}")}},
        0,
