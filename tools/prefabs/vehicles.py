@@ -219,9 +219,11 @@ def dump_truck():
     hud = {"name": "HUD", "components": [{"type": "Canvas", "sortingOrder": 1, "referenceResolution": [1280, 720]}], "children": [
         speed_panel(),
         button("Raise", (540, -60), (150, 80), "BED UP", [0.95, 0.7, 0.1, 0.9],
-               down=[call(R, "truckdamper", "kaldirsistem")], up=[call(R, "truckdamper", "kaldirdur")], text_color=(0.1, 0.1, 0.1, 1)),
+               down=[call(R, "truckdamper", "kaldirsistem"), call(R + "/Hydraulics", "AudioSource", "play")],
+               up=[call(R, "truckdamper", "kaldirdur"), call(R + "/Hydraulics", "AudioSource", "stop")], text_color=(0.1, 0.1, 0.1, 1)),
         button("Lower", (540, -160), (150, 80), "BED DOWN", [0.9, 0.9, 0.9, 0.9],
-               down=[call(R, "truckdamper", "indirsistem")], up=[call(R, "truckdamper", "indirdur")], text_color=(0.1, 0.1, 0.1, 1)),
+               down=[call(R, "truckdamper", "indirsistem"), call(R + "/Hydraulics", "AudioSource", "play")],
+               up=[call(R, "truckdamper", "indirdur"), call(R + "/Hydraulics", "AudioSource", "stop")], text_color=(0.1, 0.1, 0.1, 1)),
         ui("Help", (0, -345), (900, 30), [{"type": "Text", "text": "Arrows drive  -  hold BED UP / BED DOWN to tip the bed",
                                           "fontSize": 18, "color": [1, 1, 1, 1], "alignment": "MiddleCenter"}])]}
     return {"model": "models/dump_truck.glb", "name": R, "components": [
@@ -249,9 +251,11 @@ def vehicle_lift():
     R = "Vehicle Lift"
     hud = {"name": "HUD", "components": [{"type": "Canvas", "sortingOrder": 2, "referenceResolution": [1280, 720]}], "children": [
         button("Up", (-540, 200), (150, 80), "LIFT UP", [0.1, 0.45, 0.75, 0.9],
-               down=[call(R, "Moveliftcar", "kaldirbuton")], up=[call(R, "Moveliftcar", "kaldirbutondur")]),
+               down=[call(R, "Moveliftcar", "kaldirbuton"), call(R, "AudioSource", "play")],
+               up=[call(R, "Moveliftcar", "kaldirbutondur"), call(R, "AudioSource", "stop")]),
         button("Down", (-540, 100), (150, 80), "LIFT DOWN", [0.9, 0.9, 0.9, 0.9],
-               down=[call(R, "Moveliftcar", "indirbuton")], up=[call(R, "Moveliftcar", "indirbutondur")], text_color=(0.1, 0.1, 0.1, 1))]}
+               down=[call(R, "Moveliftcar", "indirbuton"), call(R, "AudioSource", "play")],
+               up=[call(R, "Moveliftcar", "indirbutondur"), call(R, "AudioSource", "stop")], text_color=(0.1, 0.1, 0.1, 1))]}
     return {"model": "models/vehicle_lift.glb", "name": R, "components": [
         {"type": "AudioSource", "clip": {"asset": "hydraulic"}, "loop": True, "playOnAwake": False},
         {"type": "Moveliftcar", "target": ref(R + "/Platform"), "speed": 0.5, "Key1": "Minus", "Key2": "Equals",

@@ -57,7 +57,18 @@ parking = scene("parking", [camera((0, 5, -10), (15, 0, 0), chase=True), sun, sl
     {"prefab": "parking_car", "name": "Car", "tag": "Player", "position": [0, 0, 0],
      "set": {"Car/Controls#ParkCameraManager.cameras": [{"ref": "Main Camera"}, {"ref": "Car/Eye/Driver View"}]}}])
 
+# Every road machine side by side, 20 m apart, for pictures of each and of its moving parts.
+showroom = scene("showroom", [camera((8, 4, -2), (15, -60, 0)), sun, slab("Ground", (0, 0, 0), (400, 400), "Ground"),
+    {"prefab": "towtruck", "name": "Truck", "tag": "Player", "position": [0, 0, 0],
+     "set": {"Truck#OrvikTruckController.trailerScript": [{"ref": "Trailer", "component": "TruckTrailer"}]}},
+    {"prefab": "trailer", "name": "Trailer", "position": [0, 0, -8.8],
+     "set": {"Trailer#TruckTrailer.truckBody": {"ref": "Truck", "component": "RigidBody"}}},
+    {"prefab": "parking_car", "name": "Car", "position": [20, 0, 0],
+     "set": {"Car/Controls#ParkCameraManager.cameras": [{"ref": "Main Camera"}]}},
+    {"prefab": "dump_truck", "name": "Dumper", "position": [40, 0, 0]},
+    {"prefab": "vehicle_lift", "name": "Lift", "position": [60, 0, 0]}])
+
 if __name__ == "__main__":
-    for s in (towing, slope, yard, lift, parking):
+    for s in (towing, slope, yard, lift, parking, showroom):
         with open(os.path.join(os.path.dirname(__file__), s["name"] + ".json"), "w") as f:
             json.dump(s, f, indent=1); f.write("\n")
