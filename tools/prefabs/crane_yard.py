@@ -41,7 +41,7 @@ objects = [
              "Mobile Crane/Crane HUD/Release#Button.onClick": [{"target": load, "component": "Cargo", "method": "cikar"}]}},
     {"prefab": "towtruck", "name": "Towtruck", "tag": "cekici", "position": [11, 0, 6.2],
      "set": {"Towtruck#OrvikTruckController.trailerScript": [R(trailer, "TruckTrailer")],
-}},
+             "Towtruck#CouplingIcon.trailers": [R(trailer, "TruckTrailer")]}},
     {"prefab": "trailer", "name": "Trailer", "position": [11, 0, -1.6],
      "set": {"Trailer#TruckTrailer.truckBody": R(truck, "RigidBody"),
              "Trailer#TruckTrailer.connectedIcon": R(truck + "/HUD/Connected", "Image")}},
