@@ -43,8 +43,8 @@ void LevelSelectCity::Start() {
   const int saved = prefs.getInt(keys::TruckLevelIDcity);
   log().info("suanki level" + std::to_string(saved));
   temp = saved;
-  // The lock of level `temp` stays shown although that level can be chosen.
-  for (int i = 0; i < temp && i < static_cast<int>(Locks.size()); ++i)
+  // Level `temp` itself can be chosen, so its lock goes too: a fresh store shows level 0 open.
+  for (int i = 0; i <= temp && i < static_cast<int>(Locks.size()); ++i)
     if (Locks[i]) Locks[i]->setActive(false);
 
   for (int i = 0; i < static_cast<int>(bestTime.size()); ++i) {
