@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/packages/parking_kit/park_saved_keys.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/material.h"
 
@@ -17,8 +18,10 @@ WS_REFLECT(ParkColorLoader, t) {
 void ParkColorLoader::Start() { Apply(); }
 
 void ParkColorLoader::Apply() {
+  const ParkSavedKeys* keys = ParkSavedKeys::of(*this);
+  if (!keys) return;
   Prefs& prefs = engine().require<Prefs>();
-  const int color = prefs.getInt("TruckColor" + std::to_string(prefs.getInt("TruckID")));
+  const int color = prefs.getInt(keys->vehicleColour + std::to_string(prefs.getInt(keys->vehicle)));
   if (color < 0 || color >= static_cast<int>(palette.size())) {
     log().once("colorloader:" + std::to_string(instanceId()),
                gameObject().path() + ": saved colour " + std::to_string(color) +

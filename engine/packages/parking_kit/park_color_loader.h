@@ -10,7 +10,7 @@ namespace ws {
 class Material;
 
 // The parking kit's colour loader: paints the selected truck's materials with its saved
-// colour ("TruckColor" + "TruckID").
+// colour (the scene's ParkSavedKeys: vehicleColour + the selected vehicle).
 class ParkColorLoader : public Component {
   WS_TYPE(ParkColorLoader, Component)
   std::vector<Color> palette;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/packages/parking_kit/park_saved_keys.h"
+#include "engine/packages/parking_kit/park_shop.h"
 #include "engine/prefs/prefs.h"
 
 namespace ws {
@@ -12,22 +14,24 @@ WS_REFLECT(ParkFirstRun, t) {
 }
 
 void ParkFirstRun::Awake() {
+  const ParkSavedKeys* keys = ParkSavedKeys::of(*this);
+  if (!keys) return;
   Prefs& prefs = engine().require<Prefs>();
-  if (prefs.getInt("FirstRun") == 3) return;
+  if (prefs.getInt(keys->firstRun) == 3) return;
   // Only keys the store lacks: a store with progress but no marker keeps its progress.
   const auto initial = [&](const std::string& key, int value) {
     if (!prefs.hasKey(key)) prefs.setInt(key, value);
   };
-  initial("TruckLevelNum", 1);
-  initial("Coins", startingCoins);
-  initial("LevelXP", 1);
-  initial("TruckColor0", 0);
-  initial("TruckColor1", 1);
+  initial(keys->reachedLevel, 1);
+  initial(keys->money, startingCoins);
+  initial(keys->experience, 1);
+  initial(keys->vehicleColour + "0", 0);
+  initial(keys->vehicleColour + "1", 1);
   for (int truck = 0; truck < trucks; ++truck)
-    for (const char* kind : {"Exhaust", "Guard", "Horn"})
-      initial(std::to_string(truck) + kind + "0", 3);
-  initial("AmbientSound", 3);
-  prefs.setInt("FirstRun", 3);
+    for (ShopItemKind kind : {ShopItemKind::Exhaust, ShopItemKind::Guard, ShopItemKind::Horn})
+      initial(std::to_string(truck) + ParkShop::word(kind) + "0", 3);
+  initial(keys->ambientSound, 3);
+  prefs.setInt(keys->firstRun, 3);
   prefs.save();
 }
 

@@ -3,9 +3,9 @@
 
 namespace ws {
 
-// The parking kit's first-run set-up: on a store the kit has not set up yet ("FirstRun" is
-// not 3) it opens the first levels, gives the starting money and the default items. Keys
-// the store already holds are kept.
+// The parking kit's first-run set-up: on a store the kit has not set up yet (the first-run
+// key is not 3) it opens the first levels, gives the starting money and the default items.
+// Keys the store already holds are kept. The key names are the scene's ParkSavedKeys.
 class ParkFirstRun : public Component {
   WS_TYPE(ParkFirstRun, Component)
   int startingCoins = 1000;

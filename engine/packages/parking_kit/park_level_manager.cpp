@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/packages/parking_kit/park_saved_keys.h"
 #include "engine/prefs/prefs.h"
 
 namespace ws {
@@ -31,38 +32,52 @@ WS_REFLECT(ParkLevelManager, t) {
 void ParkLevelManager::Update() {
   if (finished || failed) return;
   levelTime += engine().time().deltaTime;
-  if (timeLimit > 0.0f && levelTime >= timeLimit) fail(engine().require<Prefs>());
+  if (timeLimit > 0.0f && levelTime >= timeLimit) FailLevel();
+}
+
+const std::string& ParkLevelManager::levelKeyOf(const ParkSavedKeys& keys) const {
+  return levelKey.empty() ? keys.selectedLevel : levelKey;
+}
+
+const std::string& ParkLevelManager::reachedKeyOf(const ParkSavedKeys& keys) const {
+  return reachedKey.empty() ? keys.reachedLevel : reachedKey;
 }
 
 void ParkLevelManager::FinishLevel() {
   if (finished || failed) return;
   finished = true;
-  Prefs& prefs = engine().require<Prefs>();
-  const int level = prefs.getInt(levelKey);
-  if (recordStarsAndTimes) recordResult(prefs, std::to_string(level));
+  if (const ParkSavedKeys* keys = ParkSavedKeys::of(*this)) record(*keys);
+  show(finishPanel);
+}
 
-  prefs.setInt("TotalPassed", prefs.getInt("TotalPassed") + 1);
-  if (level + 1 == prefs.getInt(reachedKey)) {
-    prefs.setInt(reachedKey, prefs.getInt(reachedKey) + 1);
-    prefs.setInt("PassedLevels", prefs.getInt("PassedLevels") + 1);
+void ParkLevelManager::record(const ParkSavedKeys& keys) {
+  Prefs& prefs = engine().require<Prefs>();
+  const int level = prefs.getInt(levelKeyOf(keys));
+  if (recordStarsAndTimes) recordResult(prefs, keys, std::to_string(level));
+
+  const std::string& reached = reachedKeyOf(keys);
+  prefs.setInt(keys.finished, prefs.getInt(keys.finished) + 1);
+  if (level + 1 == prefs.getInt(reached)) {
+    prefs.setInt(reached, prefs.getInt(reached) + 1);
+    prefs.setInt(keys.firstFinishes, prefs.getInt(keys.firstFinishes) + 1);
   }
 
   int bonus = 0;
   if (!bonusByCollisions.empty())
     bonus = bonusByCollisions[std::min<std::size_t>(collisions, bonusByCollisions.size() - 1)];
-  prefs.setInt("Coins", prefs.getInt("Coins") + bonus);
-  prefs.setInt("LevelXP", prefs.getInt("LevelXP") + bonus);
-  show(finishPanel);
+  prefs.setInt(keys.money, prefs.getInt(keys.money) + bonus);
+  prefs.setInt(keys.experience, prefs.getInt(keys.experience) + bonus);
 }
 
-void ParkLevelManager::recordResult(Prefs& prefs, const std::string& number) {
-  if (collisions < 3) prefs.setInt("Star" + number, 3 - collisions);
+void ParkLevelManager::recordResult(Prefs& prefs, const ParkSavedKeys& keys,
+                                    const std::string& number) {
+  if (collisions < 3) prefs.setInt(keys.stars + number, 3 - collisions);
 
   // The kit's best-time rule, kept as the kit has it: it keeps the longer time.
   const float minutes = std::floor(levelTime / 60.0f);
   const float seconds = std::fmod(levelTime, 60.0f);
-  const std::string minutesKey = "TruckMinutes" + number;
-  const std::string secondsKey = "TruckSeconds" + number;
+  const std::string minutesKey = keys.bestMinutes + number;
+  const std::string secondsKey = keys.bestSeconds + number;
   const float storedMinutes = prefs.getFloat(minutesKey);
   if (storedMinutes < minutes) {
     prefs.setFloat(minutesKey, minutes);
@@ -74,26 +89,35 @@ void ParkLevelManager::recordResult(Prefs& prefs, const std::string& number) {
 
 void ParkLevelManager::FailLevel() {
   if (finished || failed) return;
-  fail(engine().require<Prefs>());
+  fail(ParkSavedKeys::of(*this));
 }
 
 void ParkLevelManager::AddCollision() {
   if (finished || failed) return;
-  Prefs& prefs = engine().require<Prefs>();
+  const ParkSavedKeys* keys = ParkSavedKeys::of(*this);
   ++collisions;
-  prefs.setInt("TotalCollisions", prefs.getInt("TotalCollisions") + 1);
-  if (collisions >= maxCollisions) fail(prefs);
+  if (keys) {
+    Prefs& prefs = engine().require<Prefs>();
+    prefs.setInt(keys->collisions, prefs.getInt(keys->collisions) + 1);
+  }
+  if (collisions >= maxCollisions) fail(keys);
 }
 
 void ParkLevelManager::NextLevel() {
-  Prefs& prefs = engine().require<Prefs>();
-  prefs.setInt(levelKey, prefs.getInt(levelKey) + 1);
+  if (const ParkSavedKeys* keys = ParkSavedKeys::of(*this)) {
+    Prefs& prefs = engine().require<Prefs>();
+    const std::string& key = levelKeyOf(*keys);
+    prefs.setInt(key, prefs.getInt(key) + 1);
+  }
   engine().reloadScene();
 }
 
-void ParkLevelManager::fail(Prefs& prefs) {
+void ParkLevelManager::fail(const ParkSavedKeys* keys) {
   failed = true;
-  prefs.setInt("TotalFailed", prefs.getInt("TotalFailed") + 1);
+  if (keys) {
+    Prefs& prefs = engine().require<Prefs>();
+    prefs.setInt(keys->failed, prefs.getInt(keys->failed) + 1);
+  }
   show(failPanel);
 }
 

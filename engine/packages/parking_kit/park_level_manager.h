@@ -8,6 +8,7 @@
 namespace ws {
 
 class GameObject;
+class ParkSavedKeys;
 class Prefs;
 
 // The parking kit's level manager: times the level, counts collisions and, when the level
@@ -23,9 +24,10 @@ class ParkLevelManager : public Component {
   int maxCollisions = 3;        // the level fails at this many collisions
   // Bonus by collision count; the last entry serves every higher count.
   std::vector<int> bonusByCollisions{300, 200, 100, 0};
-  // The selected-level and reached-level keys; a level set of its own names its keys.
-  std::string levelKey = "Talvoren";
-  std::string reachedKey = "TruckLevelNum";
+  // The selected-level and reached-level keys of a level set of its own; empty, the scene's
+  // ParkSavedKeys name them.
+  std::string levelKey;
+  std::string reachedKey;
   // Both level sets share the star and best-time keys; a set whose list shows neither
   // leaves them to the other.
   bool recordStarsAndTimes = true;
@@ -46,8 +48,13 @@ class ParkLevelManager : public Component {
   void NextLevel();
 
  private:
-  void recordResult(Prefs& prefs, const std::string& number);
-  void fail(Prefs& prefs);
+  // The finished level's writes to the store.
+  void record(const ParkSavedKeys& keys);
+  void recordResult(Prefs& prefs, const ParkSavedKeys& keys, const std::string& number);
+  // Without keys the level still fails; only the count is not kept.
+  void fail(const ParkSavedKeys* keys);
+  const std::string& levelKeyOf(const ParkSavedKeys& keys) const;
+  const std::string& reachedKeyOf(const ParkSavedKeys& keys) const;
   void show(const Ref<GameObject>& panel);
 };
 

@@ -1,6 +1,7 @@
 #include "engine/packages/parking_kit/park_shop.h"
 
 #include "engine/core/engine.h"
+#include "engine/packages/parking_kit/park_saved_keys.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/text.h"
 
@@ -57,15 +58,17 @@ void ParkShop::Buy() {
                   std::to_string(itemNumber) + "; nothing bought");
     return;
   }
+  const std::string* key = money();
+  if (!key) return;
   Prefs& prefs = engine().require<Prefs>();
-  const int money = prefs.getInt(moneyKey);
+  const int money = prefs.getInt(*key);
   const int price = list.prices[itemNumber];
   if (money < price) {
     log().info("ParkShop: not enough money for " + word(itemKind) + " " +
                std::to_string(itemNumber));
     return;
   }
-  prefs.setInt(moneyKey, money - price);
+  prefs.setInt(*key, money - price);
   const std::string truck = std::to_string(truckNumber);
   prefs.setInt(truck + word(itemKind) + std::to_string(itemNumber), 3);
   prefs.setInt(truck + word(itemKind) + "ID", itemNumber);
@@ -80,8 +83,15 @@ void ParkShop::CloseWindow() {
 }
 
 void ParkShop::showMoney() {
-  if (moneyText)
-    moneyText->text = std::to_string(engine().require<Prefs>().getInt(moneyKey)) + " $";
+  if (!moneyText) return;
+  if (const std::string* key = money())
+    moneyText->text = std::to_string(engine().require<Prefs>().getInt(*key)) + " $";
+}
+
+const std::string* ParkShop::money() const {
+  if (!moneyKey.empty()) return &moneyKey;
+  const ParkSavedKeys* keys = ParkSavedKeys::of(*this);
+  return keys ? &keys->money : nullptr;
 }
 
 }  // namespace ws

@@ -32,8 +32,8 @@ class ParkShop : public Component {
   ShopItemList guards;
   ShopItemList roofs;
   ShopItemList exhausts;
-  std::string moneyKey = "Coins";
-  Ref<Text> moneyText;  // shows the money, if set
+  std::string moneyKey;  // empty: the money key of the scene's ParkSavedKeys
+  Ref<Text> moneyText;   // shows the money, if set
 
   void Start() override;
   // The player confirms in the item window.
@@ -46,6 +46,8 @@ class ParkShop : public Component {
 
  private:
   void showMoney();
+  // The key the money is kept under, or null when the scene names none.
+  const std::string* money() const;
 };
 
 }  // namespace ws

@@ -7,11 +7,12 @@
 
 namespace ws {
 
+class ParkSavedKeys;
 class Prefs;
 class Text;
 
 // The parking kit's upgrade screen: sells engine, speed and brake steps of the selected
-// truck for "Coins".
+// truck for money, under the scene's ParkSavedKeys.
 class ParkUpgradeScreen : public Component {
   WS_TYPE(ParkUpgradeScreen, Component)
   int maxLevel = 3;
@@ -33,7 +34,7 @@ class ParkUpgradeScreen : public Component {
   void BuyBrake();
 
  private:
-  void buy(const char* word, const std::vector<int>& prices);
+  void buy(std::string ParkSavedKeys::*word, const std::vector<int>& prices);
 };
 
 }  // namespace ws

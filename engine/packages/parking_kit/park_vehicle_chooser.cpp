@@ -1,6 +1,7 @@
 #include "engine/packages/parking_kit/park_vehicle_chooser.h"
 
 #include "engine/core/engine.h"
+#include "engine/packages/parking_kit/park_saved_keys.h"
 #include "engine/prefs/prefs.h"
 
 namespace ws {
@@ -18,10 +19,11 @@ WS_REFLECT(ParkVehicleChooser, t) {
 }
 
 void ParkVehicleChooser::Start() {
-  const int saved = engine().require<Prefs>().getInt("TruckID");
+  const ParkSavedKeys* keys = ParkSavedKeys::of(*this);
+  const int saved = keys ? engine().require<Prefs>().getInt(keys->vehicle) : 0;
   const int count = static_cast<int>(vehicles.size());
   if (count > 0 && (saved < 0 || saved >= count))
-    log().warning(gameObject().path() + ": saved TruckID " + std::to_string(saved) +
+    log().warning(gameObject().path() + ": saved " + keys->vehicle + " " + std::to_string(saved) +
                   " is not one of the " + std::to_string(count) + " vehicles; showing vehicle 0");
   current = saved >= 0 && saved < count ? saved : 0;
   showCurrent();
@@ -43,7 +45,8 @@ void ParkVehicleChooser::Choose(int id) {
     return;
   }
   current = id;
-  engine().require<Prefs>().setInt("TruckID", id);
+  if (const ParkSavedKeys* keys = ParkSavedKeys::of(*this))
+    engine().require<Prefs>().setInt(keys->vehicle, id);
   showCurrent();
 }
 

@@ -10,7 +10,7 @@ namespace ws {
 class GameObject;
 
 // The parking kit's vehicle chooser: shows one garage vehicle at a time and saves the
-// choice under "TruckID".
+// choice under the scene's ParkSavedKeys vehicle key.
 class ParkVehicleChooser : public Component {
   WS_TYPE(ParkVehicleChooser, Component)
   std::vector<Ref<GameObject>> vehicles;
