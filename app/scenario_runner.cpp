@@ -6,18 +6,18 @@
 #include <map>
 #include <set>
 
-#include "engine/core/file_write.h"
 #include "app/scenario_steps.h"
 #include "app/value_compare.h"
 #include "app/value_paths.h"
 #include "engine/core/engine.h"
+#include "engine/core/file_write.h"
 #include "engine/core/value_path.h"
 #include "engine/input/scripted_input_backend.h"
-#include "engine/packages/joystick.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/screenshotter.h"
 #include "engine/scene/json_file.h"
 #include "engine/scene/scene_files.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/ui_system.h"
 
 namespace ws {

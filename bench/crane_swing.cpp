@@ -33,14 +33,14 @@ constexpr float kStep = 0.02f;
 // Marks where the components' FixedUpdate pass ends: the first system of the fixed step.
 struct FixedStart final : System {
   explicit FixedStart(Engine&) {}
-  int order() const override { return -1000000; }
+  SystemOrder order() const override { return SystemOrder::First; }
   void fixedStep(float) override { at = Clock::now(); }
   Clock::time_point at;
 };
 // Marks where it begins: the last system of the frame's first step.
 struct FrameStart final : System {
   explicit FrameStart(Engine&) {}
-  int order() const override { return 1000000; }
+  SystemOrder order() const override { return SystemOrder::Last; }
   void beginFrame() override { at = Clock::now(); }
   Clock::time_point at;
 };

@@ -10,10 +10,10 @@
 #include "engine/core/part_motion.h"
 #include "engine/input/input.h"
 #include "engine/packages/crane_truck_kit/crane_carrier_body.h"
-#include "engine/packages/joystick.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/light.h"
 #include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
 
 namespace ws {

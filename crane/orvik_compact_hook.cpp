@@ -4,7 +4,6 @@
 #include "crane/orvik_compact_crane.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
-#include "engine/packages/joystick.h"
 #include "engine/physics/configurable_joint.h"
 #include "engine/physics/constant_force.h"
 #include "engine/physics/hinge_joint.h"
@@ -12,6 +11,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
 
 namespace ws {
 

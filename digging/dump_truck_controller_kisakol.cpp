@@ -2,7 +2,7 @@
 
 #include "digging/joystick_flags.h"
 #include "engine/core/engine.h"
-#include "engine/packages/joystick.h"
+#include "engine/ui/joystick.h"
 
 namespace ws {
 

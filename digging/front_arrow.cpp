@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/part_motion.h"
 #include "engine/input/input.h"
-#include "engine/packages/joystick.h"
+#include "engine/ui/joystick.h"
 
 namespace ws {
 

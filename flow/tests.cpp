@@ -1,6 +1,6 @@
 #include "flow/tests.h"
 
-#include "engine/packages/joystick.h"
+#include "engine/ui/joystick.h"
 
 namespace ws {
 

@@ -21,7 +21,8 @@ WS_STRUCT(AnimatorTransition, s) {
       .field("conditions", &AnimatorTransition::conditions)
       .field("hasExitTime", &AnimatorTransition::hasExitTime)
       .field("exitTime", &AnimatorTransition::exitTime)
-      .field("duration", &AnimatorTransition::duration);
+      .field("duration", &AnimatorTransition::duration)
+      .unsupported("transitions cut at once, without blending");
 }
 
 WS_STRUCT(AnimatorLayer, s) {

@@ -29,8 +29,8 @@ struct AnimatorState {
 WS_STRUCT_DECL(AnimatorState)
 
 // `from` "" (or "*") is any state. Every condition must hold; with an exit time the state must
-// also have played that far (normalized). Transitions cut at once: `duration` is kept for
-// the asset's sake, blending is not done.
+// also have played that far (normalized). Transitions cut at once: `duration` is read, and a
+// scene that sets it is told that it has no effect.
 struct AnimatorTransition {
   std::string from;
   std::string to;

@@ -10,6 +10,7 @@ class Engine;
 class AnimatorSystem : public System {
  public:
   explicit AnimatorSystem(Engine& engine) : engine_(engine) {}
+  SystemOrder order() const override { return SystemOrder::Animation; }
   void afterUpdate() override;
 
  private:

@@ -22,7 +22,7 @@ class AudioSystem : public System {
   explicit AudioSystem(Engine& engine);
   ~AudioSystem() override;
 
-  int order() const override { return 50; }
+  SystemOrder order() const override { return SystemOrder::Audio; }
   void beginFrame() override;
   void endFrame() override;
   void sceneUnloading() override;

@@ -469,7 +469,9 @@ void GlRenderer::Impl::setMaterial(const Material& m, const CameraView&) {
   lit.set("uColor", m.color);
   lit.set("uMetallic", m.metallic);
   lit.set("uRoughness", m.roughness);
-  const int mode = m.shader == "Unlit" ? 1 : m.shader == "Mirror" ? 2 : 0;
+  const int mode = m.shader == MaterialShader::Unlit    ? 1
+                   : m.shader == MaterialShader::Mirror ? 2
+                                                        : 0;
   lit.set("uMode", mode);
   GLuint main = textureFor(m.mainTexture.get());
   if (main && main == drawingInto) main = 0;

@@ -12,6 +12,13 @@ float rounded(float value, float step) { return std::round(value / step) * step;
 // Rounded in double so the file shows 0.0166, not the float's 0.016599999.
 Json number(float value) { return Json(std::round(static_cast<double>(value) * 1e4) / 1e4); }
 
+void roundNumbers(Json& value) {
+  if (value.is_number_float())
+    value = number(value.get<float>());
+  else if (value.is_structured())
+    for (Json& element : value) roundNumbers(element);
+}
+
 }  // namespace
 
 Recorder::Recorder(std::string scene, Json prefs)
@@ -50,11 +57,15 @@ void Recorder::observe(const InputFrame& frame) {
 void Recorder::widget(Json step) { pending_.push_back(std::move(step)); }
 
 void Recorder::joystick(const std::string& name, float horizontal, float vertical) {
-  const std::pair<float, float> value{rounded(horizontal, 1e-4f), rounded(vertical, 1e-4f)};
-  auto it = joysticks_.find(name);
-  if (it != joysticks_.end() && it->second == value) return;
-  joysticks_[name] = value;
-  pending_.push_back({{"joystick", {{name, {number(horizontal), number(vertical)}}}}});
+  widgetState("joystick " + name, {{"joystick", {{name, {horizontal, vertical}}}}});
+}
+
+void Recorder::widgetState(const std::string& key, Json step) {
+  roundNumbers(step);
+  Json& last = widgetStates_[key];
+  if (last == step) return;
+  last = step;
+  pending_.push_back(std::move(step));
 }
 
 void Recorder::flush() {

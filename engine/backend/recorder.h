@@ -26,6 +26,9 @@ class Recorder {
   // A widget step, already in scenario form ({"click": PATH}, {"slider": PATH, "value": v}).
   void widget(Json step);
   void joystick(const std::string& name, float horizontal, float vertical);
+  // A widget's state as the step that restores it; written only when it differs from the
+  // last one written under `key`. Numbers are kept to 1e-4.
+  void widgetState(const std::string& key, Json step);
   // After each frame, with the time it ran for.
   void frameDone(float dt);
 
@@ -43,7 +46,7 @@ class Recorder {
   Json touches_ = Json::array();
   Vec3 acceleration_{0.0f};
   bool accelerationSeen_ = false;
-  std::map<std::string, std::pair<float, float>> joysticks_;
+  std::map<std::string, Json> widgetStates_;
 };
 
 }  // namespace ws

@@ -13,7 +13,6 @@
 #include "engine/backend/ui_pointer_router.h"
 #include "engine/backend/ui_texture_cache.h"
 #include "engine/core/engine.h"
-#include "engine/packages/joystick.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/widget_painter.h"
 
 namespace ws {
 namespace {
@@ -40,6 +40,23 @@ const Color kWidgetText{0.12f, 0.12f, 0.12f, 1};
 const Color kAccent{0.16f, 0.5f, 0.95f, 1};
 // Multiplies a held button's image, so the press shows.
 constexpr float kPressedShade = 0.78f;
+
+// The drawing a widget does itself, onto the frame's ImGui list.
+class ListPainter final : public WidgetPainter {
+ public:
+  ListPainter(ImDrawList& list, float screenHeight) : list_(list), height_(screenHeight) {}
+  void disc(Vec2 centre, float radius, const Color& color) override {
+    list_.AddCircleFilled(top(centre), radius, colorOf(color));
+  }
+  void ring(Vec2 centre, float radius, const Color& color, float thickness) override {
+    list_.AddCircle(top(centre), radius, colorOf(color), 0, thickness);
+  }
+
+ private:
+  ImVec2 top(Vec2 p) const { return ImVec2(p.x, height_ - p.y); }
+  ImDrawList& list_;
+  float height_;
+};
 
 bool canvasesEnabled(const GameObject& object) {
   for (const GameObject* o = &object; o; o = o->parent())
@@ -233,19 +250,9 @@ void UiPainter::paintWidget(GameObject& object, const UiRect& rect, float scale)
     list_->AddCircle(ImVec2(knobX, cy), (b.y - a.y) * 0.45f, colorOf(kWidgetEdge), 0,
                      std::max(1.0f, scale));
   }
-  if (const Joystick* joystick = object.getComponent<Joystick>()) {
-    const Vec2 centre = top(rect.center());
-    const float radius = std::min(rect.size().x, rect.size().y) * 0.5f;
-    if (!ownImage) {
-      list_->AddCircleFilled(im(centre), radius, IM_COL32(255, 255, 255, 70), 48);
-      list_->AddCircle(im(centre), radius, IM_COL32(255, 255, 255, 160), 48,
-                       std::max(1.5f, scale * 2));
-    }
-    // The knob follows the pad's value; y is flipped for the top-down ImGui space.
-    const Vec2 knob =
-        centre + Vec2(joystick->horizontal, -joystick->vertical) * (rect.size() * 0.5f);
-    list_->AddCircleFilled(im(knob), radius * 0.42f, IM_COL32(255, 255, 255, 200), 32);
-  }
+  ListPainter painter(*list_, screen_.y);
+  for (const Selectable* widget : object.getComponents<Selectable>())
+    widget->paint(painter, rect, scale, ownImage);
 }
 
 void UiPainter::paintOpenDropdown() {

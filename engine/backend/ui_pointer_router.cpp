@@ -3,7 +3,6 @@
 #include "engine/backend/recorder.h"
 #include "engine/backend/ui_dropdown_list.h"
 #include "engine/core/engine.h"
-#include "engine/packages/joystick.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
@@ -92,11 +91,16 @@ void UiPointerRouter::cancelAll() {
     if (GameObject* widget = h.widget.get()) release(*widget, {-1e9f, -1e9f}, false);
 }
 
+void UiPointerRouter::recordState(const Selectable& widget) {
+  if (!recorder_) return;
+  Json step = widget.replayStep();
+  if (!step.is_null()) recorder_->widgetState(widget.gameObject().path(), std::move(step));
+}
+
 void UiPointerRouter::followDrag(GameObject& widget, Vec2 point) {
-  if (Joystick* joystick = usable<Joystick>(widget)) {
-    joystick->drag(point, screenSize_);
-    if (recorder_)
-      recorder_->joystick(joystick->joystickName, joystick->horizontal, joystick->vertical);
+  Selectable* own = usable<Selectable>(widget);
+  if (own && own->drag(point, screenSize_)) {
+    recordState(*own);
   } else if (Slider* slider = usable<Slider>(widget)) {
     const UiRect rect = screenRectOf(widget, screenSize_);
     if (rect.size().x <= 0) return;
@@ -120,9 +124,8 @@ void UiPointerRouter::release(GameObject& widget, Vec2, bool inside) {
     if (recorder_) recorder_->widget({{"click", widget.path()}});
   } else if (usable<Dropdown>(widget)) {
     if (inside) openDropdown_.reset(&widget);
-  } else if (Joystick* joystick = usable<Joystick>(widget)) {
-    joystick->release();
-    if (recorder_) recorder_->joystick(joystick->joystickName, 0, 0);
+  } else if (Selectable* own = usable<Selectable>(widget); own && own->letGo()) {
+    recordState(*own);
   }
 }
 

@@ -12,17 +12,17 @@ class Dropdown;
 class Engine;
 class GameObject;
 class Recorder;
+class Selectable;
 
 // Takes the window's pointers (the mouse, each finger) to the widgets under them, as a
 // player's hand would: a held button gets onPointerDown on press and onPointerUp on
 // release, and onClick when released over it; a toggle flips and a dropdown opens on a
-// release over it; sliders and on-screen joysticks follow the drag. Points are screen
-// pixels, origin bottom-left, on a screen of screenSize.
+// release over it; sliders, and widgets with their own drag hook, follow the drag. Points are
+// screen pixels, origin bottom-left, on a screen of screenSize.
 class UiPointerRouter : public System {
  public:
   explicit UiPointerRouter(Engine& engine) : engine_(engine) {}
-  // Just after the widget queue, so a click lands after the release it follows.
-  int order() const override { return -89; }
+  SystemOrder order() const override { return SystemOrder::UiPointer; }
   void beginFrame() override;
   void sceneUnloading() override;
 
@@ -44,7 +44,9 @@ class UiPointerRouter : public System {
   struct Held {
     Ref<GameObject> widget;
   };
+  // Widgets with a drag hook follow it; sliders are moved here.
   void followDrag(GameObject& widget, Vec2 point);
+  void recordState(const Selectable& widget);
   void release(GameObject& widget, Vec2 point, bool inside);
   bool chooseFromOpenDropdown(Vec2 point);
 

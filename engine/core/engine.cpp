@@ -5,8 +5,25 @@
 #include "engine/core/web.h"
 
 namespace ws {
+namespace {
+// Beyond this a frame's fixed steps reach their cap of a third of a second, and the game
+// would run slower than asked.
+constexpr float kMaxTimeScale = 10.0f;
+}  // namespace
 
-Engine::Engine() : scene_(std::make_unique<Scene>()) {}
+Engine::Engine() : scene_(std::make_unique<Scene>()) {
+  registerProperty("timeScale", {[this] { return Json(time_.timeScale); },
+                                 [this](const Json& value, std::string& error) {
+                                   if (!value.is_number() || !(value.get<double>() >= 0) ||
+                                       !(value.get<double>() <= kMaxTimeScale)) {
+                                     error = "expected a time scale of 0.." +
+                                             floatText(kMaxTimeScale) + ", got " + value.dump();
+                                     return false;
+                                   }
+                                   time_.timeScale = value.get<float>();
+                                   return true;
+                                 }});
+}
 
 Engine::~Engine() {
   unloadScene();
@@ -114,11 +131,13 @@ void Engine::forEachRunning(const std::function<void(Component&)>& call) {
 
 // ---- the frame ----------------------------------------------------------------------------
 
-void Engine::runFrame(float dt) {
+void Engine::runFrame(float unscaled) {
+  const float dt = unscaled * time_.timeScale;
   ++time_.frameCount;
   time_.time += dt;
   time_.deltaTime = dt;
   time_.frameDeltaTime = dt;
+  time_.unscaledDeltaTime = unscaled;
 
   for (System* s : systems_) s->beginFrame();  // 1
   runStarts();                                 // 2
@@ -413,6 +432,8 @@ void Engine::openUrl(const std::string& url) {
   if (urlOpener_) {
     urlOpener_(url);
   } else if (headless) {
+    // A stand-in, declared as one: no browser exists in a headless run, so the log line
+    // is what a scenario checks.
     log_.info("Open URL: " + url);
   } else {
     std::string error;

@@ -109,6 +109,7 @@ class Engine {
   }
 
   // ---- the frame loop ----
+  // `dt` real seconds; the game's clock moves on by dt times the time scale.
   void runFrame(float dt);
   void setFixedStep(float seconds) { time_.fixedDeltaTime = seconds; }
 

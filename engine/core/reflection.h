@@ -68,6 +68,9 @@ class RefResolver {
   virtual ~RefResolver() = default;
   virtual GameObject* resolveObject(std::string_view path) = 0;
   virtual std::shared_ptr<Asset> resolveAsset(std::string_view name) = 0;
+  // A field the engine reads but does not act on was given a value of its own.
+  virtual void unsupported(const std::string& /*field*/, const char* /*why*/,
+                           const Json& /*value*/) {}
 };
 
 // Maps originals to their copies while a template object is cloned.
@@ -91,6 +94,8 @@ struct FieldInfo {
   // Enumerations: the member names, in order (the inspector offers them as a list).
   const std::vector<std::string>& (*enumNamesOf)() = nullptr;
   bool readOnly = false;
+  // Read but not acted on: why. Setting it to a value of its own is said once.
+  const char* unsupported = nullptr;
   // Numbers outside these are refused wherever the field is set from outside.
   double min = -std::numeric_limits<double>::infinity();
   double max = std::numeric_limits<double>::infinity();
@@ -186,6 +191,17 @@ namespace detail {
 
 template <class T>
 using Bare = std::remove_cvref_t<T>;
+
+// `owner` and the field's name are how the notice names it ("AnimatorTransition.duration").
+inline void markUnsupported(FieldInfo& f, const std::string& owner, const char* why) {
+  f.unsupported = why;
+  f.set = [inner = std::move(f.set), get = f.get, field = owner + "." + f.name, why](
+              void* self, const Json& v, RefResolver* refs) {
+    const Json before = get(self);
+    inner(self, v, refs);
+    if (refs && get(self) != before) refs->unsupported(field, why, v);
+  };
+}
 
 template <class Owner, class Cast, class M>
 FieldInfo makeField(std::string name, M Owner::*member, Cast cast) {
@@ -300,6 +316,12 @@ class TypeBuilder {
     return *this;
   }
 
+  // The field declared last is read but not acted on, for the reason given.
+  TypeBuilder& unsupported(const char* why) {
+    detail::markUnsupported(info_.fields.back(), info_.name, why);
+    return *this;
+  }
+
   // Bounds the field declared last: sizes that allocate, counts that loop. `what` names the
   // value in the refusal ("a layer").
   TypeBuilder& range(double min, double max, const char* what = "") {
@@ -379,6 +401,11 @@ class StructBuilder {
   template <class M>
   StructBuilder& field(std::string name, M S::*member) {
     info_.fields.push_back(detail::makeField<S>(std::move(name), member, &cast));
+    return *this;
+  }
+  // The field declared last is read but not acted on, for the reason given.
+  StructBuilder& unsupported(const char* why) {
+    detail::markUnsupported(info_.fields.back(), info_.name, why);
     return *this;
   }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/system_order.h"
 
 namespace ws {
 
@@ -8,10 +9,10 @@ class Service {
   virtual ~Service() = default;
 };
 
-// A service that takes part in the frame loop. Systems run in ascending order().
+// A service that takes part in the frame loop, at its place in SystemOrder.
 class System : public Service {
  public:
-  virtual int order() const { return 0; }
+  virtual SystemOrder order() const = 0;
   virtual void beginFrame() {}             // step 1: sample input
   virtual void fixedStep(float /*dt*/) {}  // step 3, after FixedUpdate: simulate, then events
   virtual void afterUpdate() {}            // end of step 4: animation follows this frame's Update

@@ -10,7 +10,10 @@ struct Time {
   float fixedDeltaTime = 0.02f;
   int frameCount = 0;
   bool inFixedStep = false;
+  // Game seconds per real second: 0 stops the game's clock, the fixed steps and the waits of
+  // routines; 2 runs them twice as fast. Frame times above are scaled; this one is not.
   float timeScale = 1.0f;
+  float unscaledDeltaTime = 0.0f;
 
   float now() const { return static_cast<float>(time); }
 };

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <cerrno>
+#include <thread>
 
 extern char** environ;
 
@@ -32,9 +34,13 @@ bool openInBrowser(const std::string& url, std::string& error) {
     error = "xdg-open could not be started";
     return false;
   }
-  // Reaped without blocking the frame: the opener forks the browser and exits.
-  int status = 0;
-  waitpid(pid, &status, WNOHANG);
+  // The opener may wait on the browser for a while; it is reaped beside the frame, so no
+  // finished opener lingers as a zombie and the frame never waits.
+  std::thread([pid] {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
   return true;
 }
 

@@ -29,7 +29,7 @@ class Input final : public System {
 
   explicit Input(Engine& engine);
 
-  int order() const override { return -100; }
+  SystemOrder order() const override { return SystemOrder::Input; }
   void beginFrame() override;
 
   // Without a backend nothing is pressed and every axis reads 0.

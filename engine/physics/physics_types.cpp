@@ -29,7 +29,8 @@ WS_STRUCT(JointMotor, s) {
 WS_STRUCT(SoftJointLimit, s) {
   s.field("limit", &SoftJointLimit::limit)
       .field("bounciness", &SoftJointLimit::bounciness)
-      .field("contactDistance", &SoftJointLimit::contactDistance);
+      .field("contactDistance", &SoftJointLimit::contactDistance)
+      .unsupported("the limit is a hard stop");
 }
 
 WS_STRUCT(JointDrive, s) {

@@ -27,7 +27,7 @@ class PhysicsWorld : public System {
   explicit PhysicsWorld(Engine& engine);
   ~PhysicsWorld() override;
 
-  int order() const override { return 100; }
+  SystemOrder order() const override { return SystemOrder::Physics; }
   void fixedStep(float dt) override;
   void sceneUnloading() override;
 

@@ -45,7 +45,8 @@ std::shared_ptr<Texture> Material::texture(const std::string& property) const {
 }
 
 bool Material::hasProperty(const std::string& property) const {
-  return property == "_MainTex" || (property == "_ReflectionTex" && shader == "Mirror") ||
+  return property == "_MainTex" ||
+         (property == "_ReflectionTex" && shader == MaterialShader::Mirror) ||
          textures_.count(property) > 0;
 }
 

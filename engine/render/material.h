@@ -9,6 +9,9 @@
 
 namespace ws {
 
+// How a surface is lit: fully, not at all, as the sky, or showing a reflection texture.
+WS_ENUM(MaterialShader, Standard, Unlit, Skybox, Mirror)
+
 // Surface look of a renderer: colour, main texture and its offset, shader keywords (such as
 // "_EMISSION") and named textures (such as a mirror's "_ReflectionTex").
 class Material : public Asset {
@@ -21,7 +24,7 @@ class Material : public Asset {
   float metallic = 0;      // 0 dielectric .. 1 metal
   float roughness = 0.6f;  // 0 mirror-smooth .. 1 matte
   std::vector<std::string> keywords;
-  std::string shader = "Standard";  // "Standard", "Unlit", "Skybox", "Mirror"
+  MaterialShader shader = MaterialShader::Standard;
   // Skybox materials: the sky's colours.
   Color skyColor{0.45f, 0.62f, 0.9f, 1};
   Color horizonColor{0.85f, 0.88f, 0.92f, 1};
@@ -33,7 +36,7 @@ class Material : public Asset {
   void setTexture(const std::string& property, std::shared_ptr<Texture> texture);
   std::shared_ptr<Texture> texture(const std::string& property) const;
   // Whether the shader has a texture slot of that name, set or not: "_MainTex" always,
-  // "_ReflectionTex" for the "Mirror" shader, and any name a texture was set under.
+  // "_ReflectionTex" for the Mirror shader, and any name a texture was set under.
   bool hasProperty(const std::string& property) const;
   const std::map<std::string, std::shared_ptr<Texture>>& textures() const { return textures_; }
   // Drawn blended after the opaque things, farthest first.

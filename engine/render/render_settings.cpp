@@ -8,7 +8,7 @@ namespace {
 std::shared_ptr<Material> makeSky(const char* name, Color sky, Color horizon, Color ground) {
   auto m = std::make_shared<Material>();
   m->name = name;
-  m->shader = "Skybox";
+  m->shader = MaterialShader::Skybox;
   m->skyColor = sky;
   m->horizonColor = horizon;
   m->groundColor = ground;

@@ -30,7 +30,7 @@ std::vector<MeshDraw> orderMeshDraws(const std::vector<MeshDraw>& draws,
 class RenderSystem : public System {
  public:
   explicit RenderSystem(Engine& engine);
-  int order() const override { return 100; }
+  SystemOrder order() const override { return SystemOrder::Render; }
   void render() override;
   void sceneLoaded() override;
 

@@ -132,6 +132,11 @@ class Builder final : public RefResolver {
     return finish(error);
   }
 
+  void unsupported(const std::string& field, const char* why, const Json& value) override {
+    engine_.log().once("unsupported " + field,
+                       file_ + ": " + field + " " + value.dump() + " has no effect: " + why);
+  }
+
   // Through the index of every path, so resolving all references is linear in their count.
   GameObject* resolveObject(std::string_view path) override {
     while (!path.empty() && path.front() == '/') path.remove_prefix(1);

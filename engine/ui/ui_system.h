@@ -18,7 +18,7 @@ class Selectable;
 class UiSystem : public System {
  public:
   explicit UiSystem(Engine& engine) : engine_(engine) {}
-  int order() const override { return -90; }  // just after input sampling
+  SystemOrder order() const override { return SystemOrder::UiQueue; }
   void beginFrame() override;
   void sceneUnloading() override { queue_.clear(); }
 

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/packages/joystick.h"
+#include "engine/backend/recorder.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "tests/backend/ui_fixture.h"
@@ -64,6 +65,24 @@ TEST_F(RouterTest, JoystickFollowsTheDragAndRestsOnRelease) {
   router.pointerUp(3, centre + Vec2(50, -50));
   EXPECT_FLOAT_EQ(pad->horizontal, 0.0f);
   EXPECT_FLOAT_EQ(pad->vertical, 0.0f);
+}
+
+// The router knows the pad only through its hooks: the drag, the release and the step
+// that replays it, written once per change.
+TEST_F(RouterTest, JoystickDragIsRecordedAsTheStepThatReplaysIt) {
+  Recorder recorder("giris", Json::object());
+  router.setRecorder(&recorder);
+  auto* pad = ui.widget("Pad", {-400, -200}, {200, 200})->addComponent<Joystick>();
+  pad->joystickName = "vincana";
+  const Vec2 centre{240, 160};
+  router.pointerDown(3, centre + Vec2(50, 0));
+  router.pointerMove(3, centre + Vec2(50, 0));
+  router.pointerMove(3, centre + Vec2(0, 100));
+  router.pointerUp(3, centre + Vec2(0, 100));
+  const Json expected = Json::parse(R"([
+    {"joystick": {"vincana": [0.5, 0.0]}}, {"joystick": {"vincana": [0.0, 1.0]}},
+    {"joystick": {"vincana": [0.0, 0.0]}}])");
+  EXPECT_EQ(recorder.scenario()["steps"], expected) << recorder.scenario().dump();
 }
 
 TEST_F(RouterTest, SliderTakesTheValueUnderThePointerAndToggleFlipsOnRelease) {

@@ -16,6 +16,8 @@ namespace {
 class ClickAt : public System {
  public:
   ClickAt(Engine& engine, Vec2 point) : engine_(engine), point_(point) {}
+  // After the window's sampling: the click is read in the frame that follows.
+  SystemOrder order() const override { return SystemOrder::Input; }
   void beginFrame() override {
     if (++frames_ == 3) push(SDL_MOUSEBUTTONDOWN);
     if (frames_ == 6) push(SDL_MOUSEBUTTONUP);

@@ -132,7 +132,7 @@ TEST_F(GlRender, MirrorShaderShowsItsReflectionTextureInScreenSpace) {
   reflection->targetTexture = std::make_shared<RenderTexture>(32, 32, 16);
   reflection->depth = -1;  // renders first, as a mirror's does from inside the walk
   auto mirror = test::unlit({1, 1, 1, 1});
-  mirror->shader = "Mirror";
+  mirror->shader = MaterialShader::Mirror;
   mirror->setTexture("_ReflectionTex", reflection->targetTexture);
   test::addBox(engine, "Mirror", {0, 0, 0}, mirror)->mesh = PrimitiveMesh::quad;
   renderScene();

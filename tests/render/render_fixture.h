@@ -24,7 +24,7 @@ inline Camera* addCamera(Engine& engine, const std::string& name, Vec3 position,
 inline std::shared_ptr<Material> unlit(Color color) {
   auto m = std::make_shared<Material>();
   m->color = color;
-  m->shader = "Unlit";
+  m->shader = MaterialShader::Unlit;
   return m;
 }
 

@@ -21,7 +21,7 @@ TEST(Renderer, MaterialIsAPerRendererCopyMadeOnce) {
   EXPECT_EQ(right->sharedMaterial(), shared);
   EXPECT_EQ(shared->mainTextureOffset, Vec2(0, 0));
   EXPECT_EQ(own->name, "Tread (Instance)");
-  EXPECT_EQ(own->shader, "Unlit");
+  EXPECT_EQ(own->shader, MaterialShader::Unlit);
   EXPECT_EQ(own->texture("_DetailTex"), shared->texture("_DetailTex"));
 }
 
@@ -29,7 +29,7 @@ TEST(Material, HasPropertyForTheSlotsItsShaderOffers) {
   Material m;
   EXPECT_TRUE(m.hasProperty("_MainTex"));
   EXPECT_FALSE(m.hasProperty("_ReflectionTex"));
-  m.shader = "Mirror";
+  m.shader = MaterialShader::Mirror;
   EXPECT_TRUE(m.hasProperty("_ReflectionTex"));
   EXPECT_EQ(m.texture("_ReflectionTex"), nullptr);
 }

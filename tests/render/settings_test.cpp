@@ -77,7 +77,7 @@ TEST_F(RenderProperties, SkyboxIsSwitchedByNameAtRunTime) {
   EXPECT_EQ(engine.property("skybox")->get(), Json("Day"));
   auto own = std::make_shared<Material>();
   own->name = "Sunset";
-  own->shader = "Skybox";
+  own->shader = MaterialShader::Skybox;
   engine.scene().assets["Sunset"] = own;
   ASSERT_TRUE(set("skybox", "Sunset", error)) << error;
   EXPECT_EQ(settings.skybox, own);

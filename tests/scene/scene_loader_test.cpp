@@ -86,6 +86,25 @@ TEST_F(SceneLoading, AReloadStartsAfreshAndFindsASceneThatNamesItself) {
   ASSERT_TRUE(load("site")) << error;
 }
 
+// A field the engine reads but does not act on loads, and a scene that gives it a value of
+// its own is told so once, naming the scene and the field; its default says nothing.
+TEST_F(SceneLoading, UnsupportedFieldSetAwayFromItsDefaultWarnsOnce) {
+  const std::string file = write("arm.json", R"({
+    "assets": {"controllers": {"Arm": {"layers": [{"name": "Base",
+      "states": [{"name": "Idle"}, {"name": "Up"}],
+      "transitions": [{"from": "Idle", "to": "Up", "duration": 0},
+                      {"from": "Idle", "to": "Up", "duration": 0.25},
+                      {"from": "Up", "to": "Idle", "duration": 0.5}]}]}}}})");
+  ASSERT_TRUE(load(file)) << error;
+  ASSERT_TRUE(load(file)) << error;
+  std::vector<std::string> notices;
+  for (const Log::Line& line : engine.log().lines())
+    if (line.text.find("has no effect") != std::string::npos) notices.push_back(line.text);
+  EXPECT_EQ(notices, (std::vector<std::string>{
+                         file + ": AnimatorTransition.duration 0.25 has no effect: transitions "
+                                "cut at once, without blending"}));
+}
+
 struct BadScene {
   const char* name;
   const char* text;
@@ -136,7 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{
             "asset",
             R"({"objects": [{"name": "A", "components": [{"type": "Image", "sprite": {"asset": "Logo"}}]}]})",
-            "at /objects/0/components/0/sprite/asset", "unknown asset 'Logo'"}),
+            "at /objects/0/components/0/sprite/asset", "unknown asset 'Logo'"},
+        BadScene{"shader", R"({"assets": {"materials": {"Paint": {"shader": "Toon"}}}})",
+                 "at /assets/materials/Paint/shader",
+                 "unknown member 'Toon' (one of: Standard, Unlit, Skybox, Mirror)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

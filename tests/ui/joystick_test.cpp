@@ -1,4 +1,4 @@
-#include "engine/packages/joystick.h"
+#include "engine/ui/joystick.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/packages/joystick.h"
+#include "engine/ui/joystick.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/ui_layout.h"
+#include "engine/ui/widget_painter.h"
 
 namespace ws {
 
@@ -21,14 +22,30 @@ void Joystick::setValue(Vec2 value) {
   vertical = clamp(value.y, -1.0f, 1.0f);
 }
 
-void Joystick::drag(Vec2 point, Vec2 screenSize) {
+bool Joystick::drag(Vec2 point, Vec2 screenSize) {
   const UiRect rect = screenRectOf(gameObject(), screenSize);
   const Vec2 half = rect.size() * 0.5f;
-  if (half.x <= 0 || half.y <= 0) return;
+  if (half.x <= 0 || half.y <= 0) return true;
   Vec2 offset = (point - rect.center()) / half;
   const float length = std::sqrt(offset.x * offset.x + offset.y * offset.y);
   if (length > 1.0f) offset /= length;  // the knob stops at the rim
   setValue(offset);
+  return true;
+}
+
+void Joystick::paint(WidgetPainter& painter, const UiRect& rect, float scale, bool ownImage) const {
+  const Vec2 centre = rect.center();
+  const float radius = std::min(rect.size().x, rect.size().y) * 0.5f;
+  if (!ownImage) {
+    painter.disc(centre, radius, {1, 1, 1, 70 / 255.0f});
+    painter.ring(centre, radius, {1, 1, 1, 160 / 255.0f}, std::max(1.5f, scale * 2));
+  }
+  const Vec2 knob = centre + Vec2(horizontal, vertical) * (rect.size() * 0.5f);
+  painter.disc(knob, radius * 0.42f, {1, 1, 1, 200 / 255.0f});
+}
+
+Json Joystick::replayStep() const {
+  return {{"joystick", {{joystickName, {horizontal, vertical}}}}};
 }
 
 namespace {

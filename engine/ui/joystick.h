@@ -21,9 +21,16 @@ class Joystick : public Selectable {
   void setValue(Vec2 value);
   // The pointer held at `point` on a screen of `screenSize` pixels (origin bottom-left): the
   // offset from the pad's centre over its half size, no longer than 1.
-  void drag(Vec2 point, Vec2 screenSize);
+  bool drag(Vec2 point, Vec2 screenSize) override;
   // The pointer let go: back to rest.
   void release() { setValue({0, 0}); }
+  bool letGo() override {
+    release();
+    return true;
+  }
+  // The round pad and its knob, where the value puts it.
+  void paint(WidgetPainter& painter, const UiRect& rect, float scale, bool ownImage) const override;
+  Json replayStep() const override;
 
   void OnEnable() override;
   void OnDisable() override;
