@@ -1060,8 +1060,9 @@ bool PhysicsWorld::hears(ColliderRecord& r) const {
   if (r.heardEpoch == impl_->listenEpoch) return r.heard;
   auto listens = [](const GameObject& o) {
     for (const auto& comp : o.components()) {
-      const TypeInfo* type = comp->reflectedType();
-      if (!type || type->hearsContacts || !type->exact || *type->exact != typeid(*comp))
+      const Component& c = *comp;
+      const TypeInfo* type = c.reflectedType();
+      if (!type || type->hearsContacts || !type->exact || *type->exact != typeid(c))
         return true;
     }
     return false;

@@ -11,7 +11,7 @@ namespace {
 
 class Writer {
  public:
-  explicit Writer(const Model& model) : model_(model) {
+  explicit Writer(const Model& model) {
     out_.asset.version = "2.0";
     out_.asset.generator = "worksite modelgen";
     out_.buffers.emplace_back();
@@ -128,7 +128,6 @@ class Writer {
     return index;
   }
 
-  const Model& model_;
   tinygltf::Model out_;
 };
 
