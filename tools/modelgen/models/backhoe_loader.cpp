@@ -91,19 +91,22 @@ Model buildBackhoeLoader() {
   // Rear arm: a carriage that slides across the back frame carries the swing post.
   Node& carriage = root.child("Carriage", {0, 1.1f, -2.45f});
   carriage.add(box({0.9f, 0.7f, 0.3f}, 0.04f), dark);
-  Node& post = carriage.child("Swing Post", {0, 0, -0.25f});
+  // Each joint of the rear arm has a bare pivot above it for the on-screen pads to turn, so
+  // the keys and the pads never write the same node.
+  Node& swingTurn = carriage.child("Swing Turn", {0, 0, -0.25f});
+  Node& post = swingTurn.child("Swing Post");
   post.add(box({0.35f, 0.8f, 0.35f}, 0.04f), paint);
-  Node& boom = post.child("Boom", {0, 0.3f, -0.1f});
+  Node& boom = post.child("Boom Tilt", {0, 0.3f, -0.1f}).child("Boom");
   const std::vector<Vec2> boomSide = {{0.15f, 0.18f}, {-1.4f, 1.7f}, {-2.6f, 1.75f},
                                       {-2.65f, 1.4f}, {-1.5f, 1.3f}, {0.15f, -0.18f}};
   boom.add(sideProfile(boomSide, 0.34f), paint);
-  Node& dipper = boom.child("Dipper", {0, 1.55f, -2.55f});
+  Node& dipper = boom.child("Dipper Tilt", {0, 1.55f, -2.55f}).child("Dipper");
   const std::vector<Vec2> dipSide = {
       {0.3f, 0.3f}, {0.3f, 0.05f}, {0.12f, -1.6f}, {-0.12f, -1.6f}, {-0.15f, 0.3f}};
   dipper.add(sideProfile(dipSide, 0.28f), paint);
   Node& extend = dipper.child("Extension", {0, -1.2f, 0});
   extend.add(box({0.2f, 1.3f, 0.2f}, 0.02f).translate({0, -0.45f, 0}), dark);
-  Node& bucket = extend.child("Rear Bucket", {0, -1.05f, 0});
+  Node& bucket = extend.child("Bucket Tilt", {0, -1.05f, 0}).child("Rear Bucket");
   const std::vector<Vec2> rearScoop = {{0.0f, 0.1f},    {-0.45f, 0.05f}, {-0.6f, -0.4f},
                                        {-0.4f, -0.65f}, {-0.3f, -0.55f}, {-0.4f, -0.3f},
                                        {-0.05f, -0.1f}};
