@@ -1,15 +1,15 @@
 #include "engine/backend/egl_context.h"
 
-#include <dlfcn.h>
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
-#include <link.h>
 
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "engine/backend/gl_driver_pin.h"
 
 namespace ws {
 
@@ -54,23 +54,6 @@ EGLDisplay openDisplay(std::string& tried) {
   }
   if (tried.empty()) tried = "neither the surfaceless nor the device platform is offered";
   return EGL_NO_DISPLAY;
-}
-
-// Mesa unloads its driver when the last display terminates. Whatever the driver keeps for
-// the life of the process then shows to the leak checker as an allocation from a module it
-// can no longer name, so no suppression can match it. Pinning the driver keeps it namable.
-void pinGlDriverModules() {
-  std::vector<std::string> drivers;
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, std::size_t, void* out) {
-        const char* name = info->dlpi_name;
-        if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libgallium")))
-          static_cast<std::vector<std::string>*>(out)->push_back(name);
-        return 0;
-      },
-      &drivers);
-  for (const std::string& driver : drivers)
-    dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 // Every context on a display shares it: terminating it would end the others too, so the

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/backend/gl_driver_pin.h"
+
 namespace ws {
 
 SdlWindow::~SdlWindow() { close(); }
@@ -38,6 +40,7 @@ bool SdlWindow::open(const std::string& title, int width, int height, bool fulls
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
+  pinGlDriverModules();
   // Adaptive vsync first, then plain vsync; without either the frame loop still runs.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   fullscreen_ = fullscreen;
