@@ -15,7 +15,7 @@ class Writer {
     out_.asset.version = "2.0";
     out_.asset.generator = "worksite modelgen";
     out_.buffers.emplace_back();
-    for (const MaterialSpec& m : model.materials()) addMaterial(m);
+    for (const MaterialLook& m : model.materials()) addMaterial(m);
     tinygltf::Scene scene;
     scene.nodes.push_back(addNode(model.root()));
     out_.scenes.push_back(scene);
@@ -25,14 +25,14 @@ class Writer {
   tinygltf::Model& result() { return out_; }
 
  private:
-  void addMaterial(const MaterialSpec& spec) {
+  void addMaterial(const MaterialLook& look) {
     tinygltf::Material m;
-    m.name = spec.name;
-    const Color c = spec.baseColor;
+    m.name = look.name;
+    const Color c = look.baseColor;
     m.pbrMetallicRoughness.baseColorFactor = {c.r, c.g, c.b, c.a};
-    m.pbrMetallicRoughness.metallicFactor = spec.metallic;
-    m.pbrMetallicRoughness.roughnessFactor = spec.roughness;
-    m.emissiveFactor = {spec.emissive.x, spec.emissive.y, spec.emissive.z};
+    m.pbrMetallicRoughness.metallicFactor = look.metallic;
+    m.pbrMetallicRoughness.roughnessFactor = look.roughness;
+    m.emissiveFactor = {look.emissive.x, look.emissive.y, look.emissive.z};
     m.alphaMode = c.a < 1 ? "BLEND" : "OPAQUE";
     out_.materials.push_back(m);
   }

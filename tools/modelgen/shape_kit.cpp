@@ -308,10 +308,10 @@ ws::Mat4 Node::modelMatrix() const {
   return parent_ ? parent_->modelMatrix() * local : local;
 }
 
-int Model::material(const MaterialSpec& spec) {
+int Model::material(const MaterialLook& look) {
   for (std::size_t i = 0; i < materials_.size(); ++i)
-    if (materials_[i].name == spec.name) return static_cast<int>(i);
-  materials_.push_back(spec);
+    if (materials_[i].name == look.name) return static_cast<int>(i);
+  materials_.push_back(look);
   return static_cast<int>(materials_.size()) - 1;
 }
 

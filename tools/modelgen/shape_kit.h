@@ -27,7 +27,7 @@ using ws::Vec2;
 using ws::Vec3;
 
 // A glTF metallic-roughness material. Lamps give `emissive` a colour.
-struct MaterialSpec {
+struct MaterialLook {
   std::string name;
   Color baseColor{1, 1, 1, 1};  // alpha below 1 makes it see-through
   float metallic = 0;
@@ -106,12 +106,12 @@ class Model {
   const Node& root() const { return *root_; }
   // Registers a material and returns its index for Node::add; a second call with the same
   // name returns the first one's index.
-  int material(const MaterialSpec& spec);
-  const std::vector<MaterialSpec>& materials() const { return materials_; }
+  int material(const MaterialLook& look);
+  const std::vector<MaterialLook>& materials() const { return materials_; }
 
  private:
   std::unique_ptr<Node> root_;
-  std::vector<MaterialSpec> materials_;
+  std::vector<MaterialLook> materials_;
 };
 
 // A hydraulic ram between two points of `parent`'s space: a barrel node "<name> Barrel" at
