@@ -35,6 +35,14 @@ struct MaterialLook {
   Vec3 emissive{0, 0, 0};
 };
 
+// Looks that several machines share, so a tyre or a chrome rim reads the same on all of them.
+namespace looks {
+inline const MaterialLook kChrome{"Chrome", {0.85f, 0.86f, 0.88f, 1}, 1.0f, 0.15f};
+inline const MaterialLook kRubber{"Rubber", {0.06f, 0.06f, 0.06f, 1}, 0.0f, 0.95f};
+inline const MaterialLook kFrame{"Frame", {0.13f, 0.13f, 0.14f, 1}, 0.4f, 0.6f};
+inline const MaterialLook kLamp{"Lamp", {1, 0.95f, 0.8f, 1}, 0.0f, 0.3f, {1, 0.95f, 0.8f}};
+}  // namespace looks
+
 // Triangles with normals and texture coordinates, wound as the engine wants them
 // (mesh_data.h). Flat faces keep their own vertices, so edges stay sharp.
 struct Shape {

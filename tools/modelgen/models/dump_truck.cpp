@@ -10,10 +10,10 @@ Model buildDumpTruck() {
   Model m("Dump Truck");
   const int paint = m.material({"Paint", {0.85f, 0.15f, 0.1f, 1}, 0.1f, 0.4f});
   const int bedPaint = m.material({"Bed Paint", {0.95f, 0.72f, 0.1f, 1}, 0.2f, 0.5f});
-  const int frame = m.material({"Frame", {0.13f, 0.13f, 0.14f, 1}, 0.4f, 0.6f});
-  const int rubber = m.material({"Rubber", {0.06f, 0.06f, 0.06f, 1}, 0.0f, 0.95f});
+  const int frame = m.material(looks::kFrame);
+  const int rubber = m.material(looks::kRubber);
   const int steel = m.material({"Steel", {0.5f, 0.52f, 0.55f, 1}, 0.8f, 0.4f});
-  const int chrome = m.material({"Chrome", {0.85f, 0.86f, 0.88f, 1}, 1.0f, 0.15f});
+  const int chrome = m.material(looks::kChrome);
   const int glass = m.material({"Glass", {0.35f, 0.5f, 0.6f, 0.5f}, 0.0f, 0.05f});
   const int head = m.material({"Head Lamp", {1, 0.97f, 0.85f, 1}, 0, 0.2f, {1, 0.95f, 0.8f}});
 

@@ -61,9 +61,9 @@ Model buildExcavator() {
   const int dark = m.material({"Frame", {0.15f, 0.15f, 0.16f, 1}, 0.4f, 0.6f});
   const int tread = m.material({"Tread", {0.3f, 0.3f, 0.3f, 1}, 0.6f, 0.8f});
   const int steel = m.material({"Steel", {0.55f, 0.56f, 0.58f, 1}, 0.9f, 0.35f});
-  const int chrome = m.material({"Chrome", {0.85f, 0.86f, 0.88f, 1}, 1.0f, 0.15f});
+  const int chrome = m.material(looks::kChrome);
   const int glass = m.material({"Glass", {0.55f, 0.7f, 0.8f, 0.35f}, 0.0f, 0.05f});
-  const int lamp = m.material({"Lamp", {1, 0.95f, 0.8f, 1}, 0.0f, 0.3f, {1, 0.95f, 0.8f}});
+  const int lamp = m.material(looks::kLamp);
 
   Node& root = m.root();
   // Undercarriage: two tracks 2.3 m apart on centres, 3.6 m long.

@@ -180,7 +180,7 @@ Model buildMobileCrane() {
   mat.chrome = m.material({"Chrome", {0.86f, 0.87f, 0.9f, 1}, 1.0f, 0.15f});
   mat.rubber = m.material({"Rubber", {0.07f, 0.07f, 0.07f, 1}, 0.0f, 0.95f});
   mat.glass = m.material({"Glass", {0.55f, 0.7f, 0.8f, 0.35f}, 0.0f, 0.05f});
-  mat.lamp = m.material({"Lamp", {1, 0.95f, 0.8f, 1}, 0.0f, 0.3f, {1, 0.95f, 0.8f}});
+  mat.lamp = m.material(looks::kLamp);
   mat.beacon = m.material({"Beacon", {1, 0.55f, 0.05f, 1}, 0.0f, 0.3f, {0.6f, 0.3f, 0.02f}});
   mat.stripe = m.material({"Stripe", {0.9f, 0.9f, 0.88f, 1}, 0.1f, 0.5f});
 

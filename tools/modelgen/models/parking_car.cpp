@@ -8,7 +8,7 @@ Model buildParkingCar() {
   Model m("Car");
   const int paint = m.material({"Paint", {0.12f, 0.35f, 0.8f, 1}, 0.3f, 0.3f});
   const int trim = m.material({"Trim", {0.1f, 0.1f, 0.11f, 1}, 0.2f, 0.6f});
-  const int rubber = m.material({"Rubber", {0.06f, 0.06f, 0.06f, 1}, 0.0f, 0.95f});
+  const int rubber = m.material(looks::kRubber);
   const int alloy = m.material({"Alloy", {0.75f, 0.76f, 0.78f, 1}, 0.9f, 0.25f});
   const int glass = m.material({"Glass", {0.3f, 0.42f, 0.52f, 0.55f}, 0.0f, 0.05f});
   const int head = m.material({"Head Lamp", {1, 0.97f, 0.9f, 1}, 0, 0.2f, {1, 0.95f, 0.85f}});
