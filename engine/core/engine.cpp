@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/web.h"
 
@@ -33,12 +34,17 @@ Engine::~Engine() {
   // under everything), so they go in the reverse order of their installation.
   systems_.clear();
   for (auto it = installOrder_.rbegin(); it != installOrder_.rend(); ++it)
-    for (auto& [type, service] : services_)
+    for (auto& service : services_)
       if (service.get() == *it) {
         service.reset();
         break;
       }
   services_.clear();
+}
+
+std::size_t Engine::nextServiceSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
 }
 
 void Engine::retire(Service* service) {

@@ -17,7 +17,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -55,8 +54,8 @@ class Engine {
   // ---- services ----
   template <class T>
   T* find() const {
-    auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const std::size_t slot = serviceSlot<T>();
+    return slot < services_.size() ? static_cast<T*>(services_[slot].get()) : nullptr;
   }
   // The service of type T, made with T(Engine&) on first use.
   template <class T>
@@ -68,7 +67,9 @@ class Engine {
   T& install(std::unique_ptr<T> service) {
     T& ref = *service;
     if constexpr (std::is_base_of_v<System, T>) addSystem(&ref);
-    auto& slot = services_[std::type_index(typeid(T))];
+    const std::size_t index = serviceSlot<T>();
+    if (index >= services_.size()) services_.resize(index + 1);
+    auto& slot = services_[index];
     if (slot) retire(slot.get());
     slot = std::move(service);
     installOrder_.push_back(&ref);
@@ -186,7 +187,15 @@ class Engine {
   Random random_;
   RoutineScheduler routines_{time_};
   std::unique_ptr<Scene> scene_;
-  std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
+  // Services by a slot number each type takes on first use: looked up many times a frame,
+  // so a hash of the type's name would cost more than the call it serves.
+  static std::size_t nextServiceSlot();
+  template <class T>
+  static std::size_t serviceSlot() {
+    static const std::size_t slot = nextServiceSlot();
+    return slot;
+  }
+  std::vector<std::unique_ptr<Service>> services_;
   std::vector<System*> systems_;
   std::vector<Service*> installOrder_;  // services go in the reverse of this order
   std::vector<PendingDestroy> pendingDestroys_;

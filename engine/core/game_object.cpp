@@ -5,6 +5,17 @@
 
 namespace ws {
 
+namespace detail {
+bool isOfType(const Component& c, const TypeInfo& type) {
+  for (const TypeInfo* t = c.reflectedType(); t; t = t->base)
+    if (t == &type) return true;
+  return false;
+}
+bool reflectsExactly(const TypeInfo& type, const std::type_info& cls) {
+  return type.exact == &cls || *type.exact == cls;
+}
+}  // namespace detail
+
 WS_REFLECT(GameObject, t) {
   t.field("name", &GameObject::name)
       .field("tag", &GameObject::tag)

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -14,6 +15,24 @@ class Component;
 class Engine;
 class Scene;
 struct TypeInfo;
+
+namespace detail {
+// Whether `c` is of the reflected `type` or below it, by the reflection tables.
+bool isOfType(const Component& c, const TypeInfo& type);
+bool reflectsExactly(const TypeInfo& type, const std::type_info& cls);
+
+// A dynamic_cast compares type names whenever the types differ, the usual case while
+// looking through an object's components; the reflection tables answer with pointers. A
+// class that borrows its base's table has only dynamic_cast to tell it apart.
+template <class T>
+T* componentAs(Component* c) {
+  if constexpr (requires { T::staticType(); }) {
+    static const bool exact = reflectsExactly(T::staticType(), typeid(T));
+    if (exact) return isOfType(*c, T::staticType()) ? static_cast<T*>(c) : nullptr;
+  }
+  return dynamic_cast<T*>(c);
+}
+}  // namespace detail
 
 // A named node of the scene tree: tag, layer, activation, a transform and components.
 class GameObject final : public Object {
@@ -60,14 +79,14 @@ class GameObject final : public Object {
   template <class T>
   T* getComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !t->destroyed()) return t;
+      if (auto* t = detail::componentAs<T>(c.get()); t && !t->destroyed()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> getComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !t->destroyed()) out.push_back(t);
+      if (auto* t = detail::componentAs<T>(c.get()); t && !t->destroyed()) out.push_back(t);
     return out;
   }
   template <class T>

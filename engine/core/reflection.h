@@ -421,7 +421,11 @@ TypeInfo& registerType(const char* name, void (*reflect)(TypeBuilder<T>&), const
   info->name = name;
   info->file = file;
   info->line = line;
-  if constexpr (requires { Base::staticType(); }) info->base = &Base::staticType();
+  if constexpr (requires { Base::staticType(); }) {
+    // Type tests walk the tables instead of the classes: they must agree.
+    static_assert(std::is_base_of_v<Base, T>, "a reflected base must be a base class");
+    info->base = &Base::staticType();
+  }
   info->isComponent = std::is_base_of_v<Component, T>;
   info->isAsset = std::is_base_of_v<Asset, T>;
   info->exact = &typeid(T);

@@ -235,8 +235,8 @@ void syncJoint(JointRecord& r, btDiscreteDynamicsWorld& world, float dt) {
   }
   r.configured = true;
 
-  auto* hinge = dynamic_cast<HingeJoint*>(&j);
-  auto* config = dynamic_cast<ConfigurableJoint*>(&j);
+  auto* hinge = detail::componentAs<HingeJoint>(&j);
+  auto* config = detail::componentAs<ConfigurableJoint>(&j);
   if (r.constraint && j.axis != r.axisApplied) dropJoint(r, world);
   const bool reframe = j.anchor != r.anchorApplied || j.connectedAnchor != r.connectedApplied;
   Quat local{1, 0, 0, 0};

@@ -179,12 +179,12 @@ void RenderSystem::renderCamera(Camera& camera) {
     bool drawn = false;
     for (const auto& c : o->components()) {
       if (c->destroyed() || !c->enabled()) continue;
-      if (auto* r = dynamic_cast<Renderer*>(c.get())) {
+      if (auto* r = detail::componentAs<Renderer>(c.get())) {
         const Bounds b = r->bounds();
         if (!inFrustum(viewProjection, b.min(), b.max())) continue;
         renderers.emplace_back(r);
         drawn = true;
-      } else if (auto* t = dynamic_cast<Terrain*>(c.get())) {
+      } else if (auto* t = detail::componentAs<Terrain>(c.get())) {
         const Vec3 lo = t->transform().position();
         if (!inFrustum(viewProjection, lo, lo + t->size)) continue;
         terrains.emplace_back(t);
@@ -217,12 +217,12 @@ void RenderSystem::renderCamera(Camera& camera) {
     for (const Ref<Renderer>& r : renderers) {
       if (!r || !r->enabled()) continue;
       const Material* first = r->materials.empty() ? nullptr : r->materials.front().get();
-      if (auto* mesh = dynamic_cast<MeshRenderer*>(r.get())) {
+      if (auto* mesh = detail::componentAs<MeshRenderer>(r.get())) {
         addMeshDraws(*mesh, view.position, meshes, distances);
-      } else if (auto* line = dynamic_cast<LineRenderer*>(r.get())) {
+      } else if (auto* line = detail::componentAs<LineRenderer>(r.get())) {
         backend_->drawLines({line->worldPositions(), line->startWidth, line->endWidth,
                              line->startColor, line->endColor, first});
-      } else if (auto* ps = dynamic_cast<ParticleSystem*>(r.get())) {
+      } else if (auto* ps = detail::componentAs<ParticleSystem>(r.get())) {
         ParticleDraw draw;
         draw.material = first;
         for (const auto& p : ps->particles())
