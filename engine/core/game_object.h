@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/setting.h"
 #include "engine/core/transform.h"
 
 namespace ws {
@@ -46,7 +47,7 @@ class GameObject final : public Object {
 
   std::string name;
   std::string tag = "Untagged";
-  int layer = 0;
+  Setting<int, GameObject> layer{this, 0};
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -116,12 +117,16 @@ class GameObject final : public Object {
   // Grows whenever a component is added to or removed from any object, so that what is
   // worked out from objects' components can be kept until it changes.
   static uint64_t componentsVersion() { return componentsVersion_; }
+  // Grows whenever any object's layer changes: what layers decide is looked at again.
+  static uint64_t layersVersion() { return layersVersion_; }
+  void noteSettingChanged() { ++layersVersion_; }
 
  private:
   friend class Engine;
   friend class Transform;
   friend class Component;
   static inline uint64_t componentsVersion_ = 0;
+  static inline uint64_t layersVersion_ = 0;
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;

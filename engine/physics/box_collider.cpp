@@ -10,7 +10,7 @@ ShapeDesc BoxCollider::shape() const {
   ShapeDesc d;
   d.kind = ShapeDesc::Kind::Box;
   d.center = center;
-  d.halfExtents = glm::abs(size) * 0.5f;
+  d.halfExtents = glm::abs(size.get()) * 0.5f;
   return d;
 }
 

@@ -5,9 +5,10 @@ namespace ws {
 
 class BoxCollider : public Collider {
   WS_TYPE(BoxCollider, Collider)
-  Vec3 center{0, 0, 0};
-  Vec3 size{1, 1, 1};
+  Setting<Vec3, Collider> center{this, Vec3(0, 0, 0)};
+  Setting<Vec3, Collider> size{this, Vec3(1, 1, 1)};
   ShapeDesc shape() const override;
+  bool shapeFromSettings() const override { return true; }
 };
 
 }  // namespace ws

@@ -18,7 +18,7 @@ ShapeDesc CapsuleCollider::shape() const {
   d.center = center;
   d.radius = std::abs(radius);
   d.height = std::max(std::abs(height), 2 * d.radius);
-  d.axis = std::clamp(direction, 0, 2);
+  d.axis = std::clamp(direction.get(), 0, 2);
   return d;
 }
 

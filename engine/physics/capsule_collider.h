@@ -5,11 +5,12 @@ namespace ws {
 
 class CapsuleCollider : public Collider {
   WS_TYPE(CapsuleCollider, Collider)
-  Vec3 center{0, 0, 0};
-  float radius = 0.5f;
-  float height = 2.0f;  // end to end, caps included
-  int direction = 1;    // 0 X, 1 Y, 2 Z
+  Setting<Vec3, Collider> center{this, Vec3(0, 0, 0)};
+  Setting<float, Collider> radius{this, 0.5f};
+  Setting<float, Collider> height{this, 2.0f};  // end to end, caps included
+  Setting<int, Collider> direction{this, 1};    // 0 X, 1 Y, 2 Z
   ShapeDesc shape() const override;
+  bool shapeFromSettings() const override { return true; }
 };
 
 }  // namespace ws

@@ -22,6 +22,10 @@ bool ShapeDesc::sameShape(const ShapeDesc& o) const {
          terrain == o.terrain && terrainLayout == o.terrainLayout;
 }
 
+void Collider::noteSettingChanged() {
+  if (record_) record_->settingsDirty = true;
+}
+
 Collider::~Collider() {
   if (!record_) return;
   if (auto* world = engine().find<PhysicsWorld>()) world->remove(*this);

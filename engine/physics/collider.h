@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/setting.h"
 #include "engine/physics/physics_types.h"
 
 namespace ws {
@@ -32,13 +33,16 @@ struct ShapeDesc {
 // children (not under another body) form that body's shape; the rest are static.
 class Collider : public Component {
   WS_TYPE(Collider, Component)
-  bool isTrigger = false;
+  Setting<bool, Collider> isTrigger{this, false};
 
   ~Collider() override;
   void OnEnable() override;
   void OnDisable() override;
 
   virtual ShapeDesc shape() const = 0;
+  // Whether shape() depends on nothing but the collider's Settings, so that the physics
+  // world need not ask for it again until one changes.
+  virtual bool shapeFromSettings() const { return false; }
 
   RigidBody* attachedRigidbody() const;
   // The point on the collider nearest to a world point; the point itself when inside.
@@ -48,6 +52,7 @@ class Collider : public Component {
   bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit) const;
 
   ColliderRecord* record() const { return record_; }
+  void noteSettingChanged();
 
  private:
   friend class PhysicsWorld;

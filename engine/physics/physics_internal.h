@@ -50,6 +50,9 @@ struct ColliderRecord {
   uint64_t poseVersion = 0;
   int layer = 0;
   int childIndex = -1;
+  // A setting of the collider changed since its shape was last looked at.
+  bool settingsDirty = true;
+  bool fromSettings = false;  // its shape is made of its settings alone
   bool trigger = false;
   bool standalone = false;  // a character controller: always an object of its own
   bool heard = false;       // whether a component listens to its contacts, as of heardEpoch
@@ -66,6 +69,8 @@ struct BodyRecord {
   Vec3 com{0, 0, 0};                      // centre of mass, local to the object (scaled)
   uint64_t writtenVersion = 0;            // pose version after our last write or read
   Vec3 preVelocity{0, 0, 0};
+  bool settingsDirty = true;  // a setting of the body changed since the last step
+  bool massDirty = true;      // mass or inertia to be worked out again
   bool shapeDirty = true;
   bool posesDirty = false;
   bool inWorld = false;

@@ -223,6 +223,9 @@ struct PhysicsWorld::Impl {
     bool trigger;
     const Collider* leaving;
   };
+  // The layers and step length the bodies and colliders were last brought up to date with.
+  uint64_t layersSeen = ~uint64_t(0);
+  float dtApplied = 0;
   std::vector<BodyRecord*> writeOrder;  // the bodies by id, kept while none comes or goes
   uint64_t bodiesEpoch = 1, writeOrderEpoch = 0;
   std::vector<std::pair<int, BodyRecord*>> depths;
@@ -301,9 +304,10 @@ void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
     layerMasks_[a] &= ~(1u << b);
     layerMasks_[b] &= ~(1u << a);
   }
-  // Existing objects take the new masks on their next pose sync.
+  // Existing objects take the new masks at the next step, as if every layer had changed.
   for (auto& [id, b2] : impl_->bodies) b2->layer = -1;
   for (auto& [id, c] : impl_->colliders) c->layer = -1;
+  impl_->layersSeen = ~uint64_t(0);
 }
 
 bool PhysicsWorld::layersCollide(int a, int b) const {
@@ -389,7 +393,7 @@ void PhysicsWorld::add(RigidBody& body) {
   r->empty = new btEmptyShape();
   const Transform& t = body.transform();
   auto* motion = new btDefaultMotionState(toBt(t.position(), t.rotation()));
-  btRigidBody::btRigidBodyConstructionInfo info(std::max(body.mass, 1e-7f), motion, r->empty,
+  btRigidBody::btRigidBodyConstructionInfo info(std::max(body.mass.get(), 1e-7f), motion, r->empty,
                                                 btVector3(1, 1, 1));
   r->rigid = new btRigidBody(info);
   r->rigid->setUserPointer(&r->tag);
@@ -447,6 +451,7 @@ void PhysicsWorld::add(Collider& collider) {
   r->collider = &collider;
   r->tag.collider = r;
   r->standalone = dynamic_cast<CharacterController*>(&collider) != nullptr;
+  r->fromSettings = collider.shapeFromSettings();
   collider.record_ = r;
   impl_->colliders.insert(collider.instanceId(), r);
   ++impl_->listenEpoch;
@@ -566,6 +571,8 @@ void PhysicsWorld::fixedStep(float dt) {
   impl_->joints.compact();
   syncBodies(dt);
   syncColliders();
+  impl_->layersSeen = GameObject::layersVersion();
+  impl_->dtApplied = dt;
   rebuildShapes();
   for (auto& [id, j] : impl_->joints) syncJoint(*j, impl_->world, dt);
   if (!impl_->wheels.empty()) {
@@ -620,8 +627,11 @@ void PhysicsWorld::breakJoints() {
   }
 }
 
-void PhysicsWorld::syncBodies(float dt) {
-  for (auto& [id, r] : impl_->bodies) {
+void PhysicsWorld::applySettings(BodyRecord& record, float dt) {
+  BodyRecord* r = &record;
+  r->settingsDirty = false;
+  r->massDirty = true;
+  {
     RigidBody& body = *r->body;
     btRigidBody& rb = *r->rigid;
     const int layer = body.gameObject().layer & 31;
@@ -667,16 +677,26 @@ void PhysicsWorld::syncBodies(float dt) {
     auto damping = [dt](float drag) {
       return drag <= 0 ? 0.0f : 1.0f - std::pow(1.0f + drag * dt, -1.0f / dt);
     };
-    if (body.drag != r->dragApplied || body.angularDrag != r->angularDragApplied) {
+    if (body.drag != r->dragApplied || body.angularDrag != r->angularDragApplied ||
+        dt != impl_->dtApplied) {
       r->dragApplied = body.drag;
       r->angularDragApplied = body.angularDrag;
       rb.setDamping(std::clamp(damping(body.drag), 0.0f, 1.0f),
                     std::clamp(damping(body.angularDrag), 0.0f, 1.0f));
     }
+  }
+}
 
+void PhysicsWorld::syncBodies(float dt) {
+  // Settings are applied only where one changed, or where what they depend on did.
+  const bool resync = impl_->layersSeen != GameObject::layersVersion() || dt != impl_->dtApplied;
+  for (auto& [id, r] : impl_->bodies) {
+    if (r->settingsDirty || resync) applySettings(*r, dt);
+    const RigidBody& body = *r->body;
+    btRigidBody& rb = *r->rigid;
     // Poses: a kinematic body follows its transform; a moved dynamic body is teleported.
     const Transform& t = body.transform();
-    if (kinematic) {
+    if (r->kinematicApplied) {
       Vec3 p = t.position();
       Quat q = t.rotation();
       if (r->hasMoveTarget) {
@@ -705,7 +725,8 @@ void PhysicsWorld::syncColliders() {
     const uint64_t version = c.transform().poseVersion();
     if (r->owner && &r->owner->body->gameObject() == &c.gameObject() &&
         (version == r->poseVersion || version == r->owner->writtenVersion) && !c.isTrigger &&
-        r->layer == (c.gameObject().layer & 31) && c.shape().sameShape(r->desc)) {
+        r->layer == (c.gameObject().layer & 31) &&
+        (r->fromSettings ? !r->settingsDirty : c.shape().sameShape(r->desc))) {
       r->poseVersion = version;
       continue;
     }
@@ -720,7 +741,12 @@ void PhysicsWorld::syncColliders() {
     BodyRecord* owner = c.isTrigger ? nullptr : above;
     BodyRecord* triggerBody = c.isTrigger ? above : nullptr;
 
-    ShapeDesc desc = c.shape();
+    // A shape made of the collider's settings alone is asked for only after one changed.
+    const bool settled = r->fromSettings && !r->settingsDirty && r->shape;
+    r->settingsDirty = false;
+    ShapeDesc fresh;
+    if (!settled) fresh = c.shape();
+    const ShapeDesc& desc = settled ? r->desc : fresh;
     const Vec3 scale = c.transform().lossyScale();
     const bool reshaped = !r->shape || !desc.sameShape(r->desc) || !near(scale, r->scale);
     if (!reshaped && desc.kind == ShapeDesc::Kind::Heightfield) followTerrain(*r, impl_->world);
@@ -738,7 +764,7 @@ void PhysicsWorld::syncColliders() {
     }
     if (reshaped) {
       dropShape(*r);
-      r->desc = desc;
+      if (&desc != &r->desc) r->desc = desc;
       r->scale = scale;
       r->shape = desc.kind == ShapeDesc::Kind::None ? nullptr : buildShape(*r);
     }
@@ -859,6 +885,7 @@ void PhysicsWorld::rebuildShapes() {
       for (auto& [jid, j] : impl_->joints) shiftJointFrames(*j, &rb, r->com - oldCom);
     }
     r->massApplied = -1;
+    r->massDirty = true;
     if (r->pendingAdd) {
       r->pendingAdd = false;
       impl_->world.addRigidBody(&rb, static_cast<int>(1u << r->layer),
@@ -871,8 +898,10 @@ void PhysicsWorld::rebuildShapes() {
     delete old;
   }
   for (auto& [id, r] : impl_->bodies) {
+    if (!r->massDirty) continue;
+    r->massDirty = false;
     RigidBody& body = *r->body;
-    const float mass = r->kinematicApplied ? 0.0f : std::max(body.mass, 1e-7f);
+    const float mass = r->kinematicApplied ? 0.0f : std::max(body.mass.get(), 1e-7f);
     if (mass == r->massApplied) continue;
     r->massApplied = mass;
     btVector3 inertia(0, 0, 0);
@@ -1062,8 +1091,7 @@ bool PhysicsWorld::hears(ColliderRecord& r) const {
     for (const auto& comp : o.components()) {
       const Component& c = *comp;
       const TypeInfo* type = c.reflectedType();
-      if (!type || type->hearsContacts || !type->exact || *type->exact != typeid(c))
-        return true;
+      if (!type || type->hearsContacts || !type->exact || *type->exact != typeid(c)) return true;
     }
     return false;
   };

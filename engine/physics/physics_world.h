@@ -18,6 +18,7 @@ class Joint;
 class WheelCollider;
 class CharacterController;
 struct ColliderRecord;
+struct BodyRecord;
 
 // One simulated world per engine. Each fixed step it reads moved transforms, runs exactly
 // one simulation step of dt (no substeps, so runs repeat exactly), writes the dynamic
@@ -61,6 +62,7 @@ class PhysicsWorld : public System {
  private:
   struct Pair;
   void syncBodies(float dt);
+  void applySettings(BodyRecord& record, float dt);
   void syncColliders();
   void rebuildShapes();
   void writeBack();

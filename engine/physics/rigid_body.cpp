@@ -23,6 +23,10 @@ WS_REFLECT(RigidBody, t) {
       .method("Sleep", &RigidBody::sleep);
 }
 
+void RigidBody::noteSettingChanged() {
+  if (record_) record_->settingsDirty = true;
+}
+
 RigidBody::~RigidBody() {
   if (!record_) return;
   if (auto* world = engine().find<PhysicsWorld>()) world->remove(*this);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/setting.h"
 #include "engine/physics/physics_types.h"
 
 namespace ws {
@@ -11,12 +12,13 @@ struct BodyRecord;
 // follows its transform; moving a dynamic body's transform from code teleports it.
 class RigidBody : public Component {
   WS_TYPE(RigidBody, Component)
-  float mass = 1;
-  float drag = 0;  // linear: speed falls by drag x speed per second
-  float angularDrag = 0.05f;
-  bool isKinematic = false;
-  bool useGravity = true;
-  int constraints = 0;  // freeze bits, see freeze::
+  // The physics world applies these in the step after they change.
+  Setting<float, RigidBody> mass{this, 1};
+  Setting<float, RigidBody> drag{this, 0};  // linear: speed falls by drag x speed per second
+  Setting<float, RigidBody> angularDrag{this, 0.05f};
+  Setting<bool, RigidBody> isKinematic{this, false};
+  Setting<bool, RigidBody> useGravity{this, true};
+  Setting<int, RigidBody> constraints{this, 0};  // freeze bits, see freeze::
 
   ~RigidBody() override;
   void OnEnable() override;
@@ -50,6 +52,7 @@ class RigidBody : public Component {
   void MoveRotation(const Quat& rotation);
 
   BodyRecord* record() const { return record_; }
+  void noteSettingChanged();
 
  private:
   friend class PhysicsWorld;

@@ -5,9 +5,10 @@ namespace ws {
 
 class SphereCollider : public Collider {
   WS_TYPE(SphereCollider, Collider)
-  Vec3 center{0, 0, 0};
-  float radius = 0.5f;
+  Setting<Vec3, Collider> center{this, Vec3(0, 0, 0)};
+  Setting<float, Collider> radius{this, 0.5f};
   ShapeDesc shape() const override;
+  bool shapeFromSettings() const override { return true; }
 };
 
 }  // namespace ws

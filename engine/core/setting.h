@@ -1,0 +1,73 @@
+#pragma once
+// A field whose writes its owner hears about. It reads and assigns as a plain value, so code
+// and scenes keep writing `body->mass = 5`; a system that mirrors the field into a library
+// (physics) then applies only what changed, instead of comparing every field with a copy of
+// it every step.
+//
+//   class Body : public Component {
+//     Setting<float, Body> mass{this, 1};
+//     void noteSettingChanged() { dirty = true; }  // called after a write that changed it
+//   };
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/reflection.h"
+
+namespace ws {
+
+template <class T, class Owner>
+class Setting {
+ public:
+  Setting(Owner* owner, T value) : value_(std::move(value)), owner_(owner) {}
+  Setting(const Setting&) = delete;
+  Setting& operator=(const Setting& other) { return *this = other.value_; }
+  Setting& operator=(const T& value) {
+    if (!(value == value_)) {
+      value_ = value;
+      owner_->noteSettingChanged();
+    }
+    return *this;
+  }
+  template <class U = T>
+  requires std::is_integral_v<U> Setting& operator|=(U bits) {
+    return *this = static_cast<T>(value_ | bits);
+  }
+  template <class U = T>
+  requires std::is_integral_v<U> Setting& operator&=(U bits) {
+    return *this = static_cast<T>(value_ & bits);
+  }
+
+  operator const T&() const { return value_; }
+  const T& get() const { return value_; }
+  friend bool operator==(const Setting& a, const T& b) { return a.value_ == b; }
+
+ private:
+  T value_;
+  Owner* owner_;
+};
+
+// Scenes, scenarios and the inspector see the plain value; a write goes through the setting.
+template <class T, class Owner>
+struct Codec<Setting<T, Owner>> {
+  using S = Setting<T, Owner>;
+  static constexpr FieldKind kind = Codec<T>::kind;
+  static std::string typeName() { return Codec<T>::typeName(); }
+  static const std::vector<std::string>& names() requires(Codec<T>::kind == FieldKind::Enum) {
+    return Codec<T>::names();
+  }
+  static Json save(const S& s) { return Codec<T>::save(s.get()); }
+  static void load(S& out, const Json& v, RefResolver* refs) {
+    T value = out.get();
+    Codec<T>::load(value, v, refs);
+    out = value;
+  }
+  static void copy(const S& src, S& dst, const CloneMap& map) {
+    T value = dst.get();
+    Codec<T>::copy(src.get(), value, map);
+    dst = value;
+  }
+  static Object* referent(const S& s, int index) { return Codec<T>::referent(s.get(), index); }
+  static int size(const S& s) { return Codec<T>::size(s.get()); }
+};
+
+}  // namespace ws
