@@ -6,6 +6,31 @@
 
 namespace ws {
 
+namespace {
+std::vector<std::string>& declaredSettings() {
+  static std::vector<std::string> keys;
+  return keys;
+}
+}  // namespace
+
+void Scene::declareSettings(std::initializer_list<const char*> keys) {
+  auto& known = declaredSettings();
+  for (const char* k : keys)
+    if (std::find(known.begin(), known.end(), k) == known.end()) known.emplace_back(k);
+  std::sort(known.begin(), known.end());
+}
+
+bool Scene::readsSetting(std::string_view key) {
+  const auto& known = declaredSettings();
+  return std::find(known.begin(), known.end(), key) != known.end();
+}
+
+std::string Scene::settingsRead() {
+  std::string out;
+  for (const std::string& k : declaredSettings()) out += (out.empty() ? "" : ", ") + k;
+  return out;
+}
+
 std::vector<GameObject*> Scene::rootObjects() const {
   std::vector<GameObject*> out;
   out.reserve(roots_.size());

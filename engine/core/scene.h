@@ -1,7 +1,9 @@
 #pragma once
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/json.h"
@@ -25,6 +27,12 @@ class Scene {
   // Every object, depth first in scene order.
   const std::vector<GameObject*>& objectsInOrder();
   std::size_t objectCount() const { return objects_.size(); }
+
+  // The "settings" keys that some module of the program reads, each declared by its module
+  // (once, at start-up); a scene that sets any other is told that nothing reads it.
+  static void declareSettings(std::initializer_list<const char*> keys);
+  static bool readsSetting(std::string_view key);
+  static std::string settingsRead();  // "fixedStep, fog, ..." for messages
 
  private:
   friend class Engine;

@@ -52,6 +52,10 @@ void QualitySettings::SetQualityLevel(int level, bool applyExpensiveChanges) {
   }
 }
 
+namespace {
+[[maybe_unused]] const bool kSettingsDeclared = (Scene::declareSettings({"quality"}), true);
+}  // namespace
+
 bool QualitySettings::applySceneSettings(const Json& settings, std::string& error) {
   if (!settings.is_object() || !settings.contains("quality")) return true;
   int level = 0;

@@ -64,6 +64,11 @@ bool RenderSettings::setSkybox(const std::string& name, std::string& error) {
   return false;
 }
 
+namespace {
+[[maybe_unused]] const bool kSettingsDeclared =
+    (Scene::declareSettings({"skybox", "ambientLight", "fog", "fogColor", "fogDensity"}), true);
+}  // namespace
+
 bool RenderSettings::applySceneSettings(const Json& settings, std::string& error) {
   skybox = builtinSkybox("Day");
   ambientLight = Color{0.25f, 0.27f, 0.3f, 1};

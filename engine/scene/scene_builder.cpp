@@ -47,6 +47,7 @@ constexpr int kMaxObjectDepth = 100;
 constexpr std::size_t kMaxObjects = 200000;
 constexpr std::size_t kMaxErrors = 100;
 constexpr std::size_t kMaxNameWarnings = 20;
+[[maybe_unused]] const bool kSettingsDeclared = (Scene::declareSettings({"fixedStep"}), true);
 constexpr float kMinFixedStep = 0.001f;
 constexpr float kMaxFixedStep = 1.0f;
 
@@ -294,6 +295,12 @@ class Builder final : public RefResolver {
       return;
     }
     engine_.scene().settings = value;
+    for (const auto& [key, setting] : value.items())
+      if (!Scene::readsSetting(key))
+        engine_.log().warning(locatedError(file_, childPointer(at, key),
+                                           "nothing reads the setting '" + key +
+                                               "'; it is ignored (read: " + Scene::settingsRead() +
+                                               ")"));
     if (value.contains("fixedStep")) {
       // Tiny steps make a frame take seconds; long ones make the physics meaningless.
       const Json& step = value["fixedStep"];

@@ -158,6 +158,11 @@ std::vector<Case> cases() {
        {kRun, {"s.json", "{\"settings\": {\"fixedStep\": 1e-300}}"}},
        2,
        "s.json at /settings/fixedStep: expected a fixed step of 0.001..1 seconds, got 1e-300"},
+      {"SettingNothingReads",
+       {kRun, {"s.json", "{\"settings\": {\"fixedStep\": 0.02, \"gravityScale\": 2}}"}},
+       0,
+       "s.json at /settings/gravityScale: nothing reads the setting 'gravityScale'; it "
+       "is ignored (read: ambientLight, fixedStep, fog, fogColor, fogDensity, quality, skybox)"},
       {"FrameTimeTiny",
        {{"run.scenario.json", "{\"dt\": 1e-9, \"steps\": []}"}},
        2,
