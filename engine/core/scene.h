@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -34,18 +35,26 @@ class Scene {
   static bool readsSetting(std::string_view key);
   static std::string settingsRead();  // "fixedStep, fog, ..." for messages
 
+  // Grows whenever an object of any scene is created, destroyed, moved in the tree or
+  // reordered, so that what follows from the tree can be kept until it changes.
+  static uint64_t treeVersion() { return treeVersion_; }
+
  private:
   friend class Engine;
   friend class Transform;
   friend class GameObject;
   void addRoot(Transform* t) { roots_.push_back(t); }
   void removeRoot(Transform* t);
-  void markOrderDirty() { orderDirty_ = true; }
+  void markOrderDirty() {
+    orderDirty_ = true;
+    ++treeVersion_;
+  }
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
   std::vector<GameObject*> order_;
   bool orderDirty_ = true;
+  static inline uint64_t treeVersion_ = 0;
 };
 
 }  // namespace ws

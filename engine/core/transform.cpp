@@ -51,8 +51,15 @@ void Transform::refresh() const {
 }
 
 uint64_t Transform::poseVersion() const {
-  refresh();
-  return worldVersion_;
+  if (!dirty_) return worldVersion_;
+  // What refresh() would make it, without the matrices: a pose asked about is often not
+  // read before it moves again.
+  uint64_t v = version_;
+  for (const Transform* p = parent_; p; p = p->parent_) {
+    if (!p->dirty_) return std::max(v, p->worldVersion_);
+    v = std::max(v, p->version_);
+  }
+  return v;
 }
 
 void Transform::setLocalPosition(const Vec3& p) {

@@ -28,7 +28,7 @@ WS_REFLECT(Joint, t) {
 }
 
 Vec3 Joint::currentForce() const { return record_ ? record_->force : Vec3(0); }
-Vec3 Joint::currentTorque() const { return record_ ? record_->torque : Vec3(0); }
+Vec3 Joint::currentTorque() const { return record_ ? torqueAboutAnchor(*record_) : Vec3(0); }
 
 Joint::~Joint() {
   if (!record_) return;
@@ -62,14 +62,25 @@ bool jointBreaks(JointRecord& r) {
     force += r.feedback[i].m_appliedForceBodyA;
     torque += r.feedback[i].m_appliedTorqueBodyA;
   }
-  // The torque about the anchor rather than about the centre of mass.
-  const Joint& j = *r.joint;
-  const btVector3 arm =
-      toBt(j.transform().transformPoint(j.anchor)) - r.a->getCenterOfMassPosition();
-  torque -= arm.cross(force);
   r.force = fromBt(force);
   r.torque = fromBt(torque);
-  return force.length() > j.breakForce || torque.length() > j.breakTorque;
+  r.torqueAboutAnchor = false;
+  const Joint& j = *r.joint;
+  if (force.length() > j.breakForce) return true;
+  // Most joints cannot break by torque: theirs is worked out only when it is read.
+  if (j.breakTorque >= Joint::kUnbreakable) return false;
+  return glm::length(torqueAboutAnchor(r)) > j.breakTorque;
+}
+
+Vec3 torqueAboutAnchor(JointRecord& r) {
+  if (!r.torqueAboutAnchor && r.a) {
+    const Joint& j = *r.joint;
+    const Vec3 arm =
+        j.transform().transformPoint(j.anchor) - fromBt(r.a->getCenterOfMassPosition());
+    r.torque -= glm::cross(arm, r.force);
+    r.torqueAboutAnchor = true;
+  }
+  return r.torque;
 }
 
 void shiftJointFrames(JointRecord& r, const btRigidBody* body, const Vec3& shift) {
@@ -284,30 +295,27 @@ void syncJoint(JointRecord& r, btDiscreteDynamicsWorld& world, float dt) {
   r.anchorApplied = j.anchor;
   r.connectedApplied = j.connectedAnchor;
   r.axisApplied = j.axis;
-  // New settings wake a resting body, as a longer cable lets the hook drop. The list is
-  // reused from step to step, so that comparing costs no allocation.
-  thread_local std::vector<float> settings;
-  settings.clear();
+  // New settings wake a resting body, as a longer cable lets the hook drop.
+  JointRecord::Settings settings;
   if (hinge)
-    settings.assign({float(hinge->useLimits), hinge->limits.min, hinge->limits.max,
-                     float(hinge->useMotor), hinge->motor.targetVelocity, hinge->motor.force,
-                     float(hinge->motor.freeSpin)});
+    settings.add({float(hinge->useLimits), hinge->limits.min, hinge->limits.max,
+                  float(hinge->useMotor), hinge->motor.targetVelocity, hinge->motor.force,
+                  float(hinge->motor.freeSpin)});
   if (config) {
     const ConfigurableJoint& c = *config;
-    settings.assign({float(c.xMotion), float(c.yMotion), float(c.zMotion), float(c.angularXMotion),
-                     float(c.angularYMotion), float(c.angularZMotion), c.linearLimit.limit,
-                     c.linearLimit.bounciness, c.lowAngularXLimit.limit, c.highAngularXLimit.limit,
-                     c.angularYLimit.limit, c.angularZLimit.limit});
+    settings.add({float(c.xMotion), float(c.yMotion), float(c.zMotion), float(c.angularXMotion),
+                  float(c.angularYMotion), float(c.angularZMotion), c.linearLimit.limit,
+                  c.linearLimit.bounciness, c.lowAngularXLimit.limit, c.highAngularXLimit.limit,
+                  c.angularYLimit.limit, c.angularZLimit.limit});
     for (const JointDrive* d :
          {&c.xDrive, &c.yDrive, &c.zDrive, &c.angularXDrive, &c.angularYZDrive})
-      settings.insert(settings.end(), {d->positionSpring, d->positionDamper, d->maximumForce});
+      settings.add({d->positionSpring, d->positionDamper, d->maximumForce});
     for (const Vec3& v : {c.targetPosition, c.targetVelocity, c.targetAngularVelocity})
-      settings.insert(settings.end(), {v.x, v.y, v.z});
-    settings.insert(settings.end(), {c.targetRotation.x, c.targetRotation.y, c.targetRotation.z,
-                                     c.targetRotation.w});
+      settings.add({v.x, v.y, v.z});
+    settings.add({c.targetRotation.x, c.targetRotation.y, c.targetRotation.z, c.targetRotation.w});
   }
   bool apply = !r.settingsOnConstraint || dt != r.dtApplied;
-  if (settings != r.settingsApplied) {
+  if (!(settings == r.settingsApplied)) {
     r.settingsApplied = settings;
     a->activate(true);
     if (other) b->activate(true);

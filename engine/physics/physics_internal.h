@@ -1,7 +1,10 @@
 #pragma once
 // Shared by the physics module's own .cpp files only. Bullet's types are only named here,
 // never included, so that nothing outside those .cpp files depends on Bullet's headers.
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -93,6 +96,8 @@ struct JointRecord {
   btTypedConstraint* extra = nullptr;    // a configurable joint's distance limit and drives
   btJointFeedback* feedback = nullptr;   // one per constraint above
   Vec3 force{0, 0, 0}, torque{0, 0, 0};  // on this object's body, last step
+  // The torque is about the centre of mass until someone needs it about the anchor.
+  bool torqueAboutAnchor = true;
   bool broken = false;
   btRigidBody* a = nullptr;
   btRigidBody* b = nullptr;
@@ -100,7 +105,19 @@ struct JointRecord {
   Vec3 connectedApplied{0, 0, 0};
   Vec3 axisApplied{0, 0, 0};
   bool configured = false;  // the connected anchor has been worked out
-  std::vector<float> settingsApplied;
+  // A joint's settings as numbers, to tell whether any changed since the last step.
+  struct Settings {
+    std::array<float, 48> values{};
+    int count = 0;
+    void add(std::initializer_list<float> list) {
+      for (float v : list) values[count++] = v;
+    }
+    bool operator==(const Settings& other) const {
+      return count == other.count &&
+             std::equal(values.begin(), values.begin() + count, other.values.begin());
+    }
+  };
+  Settings settingsApplied;
   bool settingsOnConstraint = false;  // the constraints carry settingsApplied
   // The body on the joint's object, looked up again only when components come or go.
   RigidBody* self = nullptr;
@@ -127,6 +144,8 @@ void syncJoint(JointRecord& record, btDiscreteDynamicsWorld& world, float dt);
 void dropJoint(JointRecord& record, btDiscreteDynamicsWorld& world);
 // Reads what the joint's constraints did in the last step; true when that breaks it.
 bool jointBreaks(JointRecord& record);
+// The joint's torque on its body in the last step, about its anchor.
+Vec3 torqueAboutAnchor(JointRecord& record);
 // Keeps the joint's anchors on the body where they were when its centre of mass moves by
 // `shift` (local to its object).
 void shiftJointFrames(JointRecord& record, const btRigidBody* body, const Vec3& shift);

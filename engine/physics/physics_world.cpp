@@ -227,7 +227,8 @@ struct PhysicsWorld::Impl {
   uint64_t layersSeen = ~uint64_t(0);
   float dtApplied = 0;
   std::vector<BodyRecord*> writeOrder;  // the bodies by id, kept while none comes or goes
-  uint64_t bodiesEpoch = 1, writeOrderEpoch = 0;
+  uint64_t bodiesEpoch = 1, writeOrderEpoch = 0, treeSeen = 0;
+  bool nested = false;  // whether any body is below another object
   std::vector<std::pair<int, BodyRecord*>> depths;
   std::vector<const GameObject*> written;
   int delivering = 0;
@@ -933,34 +934,25 @@ void PhysicsWorld::rebuildShapes() {
 
 void PhysicsWorld::writeBack() {
   // Parents first, so a child body put back in place is not dragged by its parent's write.
+  // The order is worked out again only when a body came or went or the tree changed.
   auto& order = impl_->writeOrder;
-  auto byId = [&] {
-    order.clear();
-    for (auto& [id, r] : impl_->bodies) order.push_back(r);
-  };
-  if (impl_->writeOrderEpoch != impl_->bodiesEpoch) {
-    byId();
+  bool& nested = impl_->nested;
+  if (impl_->writeOrderEpoch != impl_->bodiesEpoch || impl_->treeSeen != Scene::treeVersion()) {
     impl_->writeOrderEpoch = impl_->bodiesEpoch;
-  }
-  // Sorted again only when an object moved in the hierarchy since the last step.
-  auto& depths = impl_->depths;
-  bool nested = false;
-  auto measure = [&] {
+    impl_->treeSeen = Scene::treeVersion();
+    auto& depths = impl_->depths;
     depths.clear();
-    for (BodyRecord* r : order) {
+    nested = false;
+    for (auto& [id, r] : impl_->bodies) {
       int d = 0;
       for (const GameObject* o = r->body->gameObject().parent(); o; o = o->parent()) ++d;
       depths.emplace_back(d, r);
       nested = nested || d > 0;
     }
-  };
-  measure();
-  auto shallower = [](const auto& a, const auto& b) { return a.first < b.first; };
-  if (nested && !std::is_sorted(depths.begin(), depths.end(), shallower)) {
-    byId();
-    measure();
-    std::stable_sort(depths.begin(), depths.end(), shallower);
-    for (std::size_t i = 0; i < depths.size(); ++i) order[i] = depths[i].second;
+    std::stable_sort(depths.begin(), depths.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    order.clear();
+    for (const auto& [depth, r] : depths) order.push_back(r);
   }
   auto& written = impl_->written;
   written.clear();
