@@ -645,6 +645,7 @@ void PhysicsWorld::applySettings(BodyRecord& record, float dt) {
       rb.setActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
       r->kinematicApplied = kinematic;
       r->massApplied = -1;
+      r->writtenVersion = 0;  // the new kind takes its pose from the transform once
       r->layer = layer;
       // Into Bullet's world once its shape is built: taking it out again there would cost a
       // search through every body.
@@ -698,6 +699,8 @@ void PhysicsWorld::syncBodies(float dt) {
     // Poses: a kinematic body follows its transform; a moved dynamic body is teleported.
     const Transform& t = body.transform();
     if (r->kinematicApplied) {
+      // Unmoved since the last step: Bullet still holds where it is.
+      if (!r->hasMoveTarget && t.poseVersion() == r->writtenVersion) continue;
       Vec3 p = t.position();
       Quat q = t.rotation();
       if (r->hasMoveTarget) {
