@@ -23,7 +23,11 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (!owner_ || destroyed() || engine().building() || !owner_->activeInHierarchy()) return;
+  if (!owner_ || destroyed()) return;
+  engine().runningChanged();
+  // Enabled while building, it gets no OnEnable yet but may be due to start.
+  if (enabled) engine().startsMayBeDue();
+  if (engine().building() || !owner_->activeInHierarchy()) return;
   engine().enableCalls(*this, enabled);
 }
 

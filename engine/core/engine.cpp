@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <typeinfo>
 
 #include "engine/core/web.h"
 
@@ -79,6 +80,7 @@ GameObject* Engine::createObject(std::string name, GameObject* parent) {
 
 void Engine::wake(Component& c) {
   if (c.destroyed()) return;
+  startsMayBeDue_ = true;
   if (!c.awake_) {
     c.awake_ = true;
     c.Awake();
@@ -109,6 +111,9 @@ void Engine::endBuild() {
 }
 
 void Engine::runStarts() {
+  // Nothing woke, was enabled or activated since the last look: nobody waits to start.
+  if (!startsMayBeDue_) return;
+  startsMayBeDue_ = false;
   std::vector<Component*> due;
   for (GameObject* o : scene_->objectsInOrder()) {
     if (!o->activeInHierarchy()) continue;
@@ -119,20 +124,40 @@ void Engine::runStarts() {
     // Deactivated or disabled by an earlier Start: it starts later, if ever.
     if (c->destroyed() || c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy()) continue;
     c->started_ = true;
+    runningChanged();
     c->Start();
   }
 }
 
-void Engine::forEachRunning(const std::function<void(Component&)>& call) {
-  std::vector<Component*> running;
-  running.reserve(scene_->objectCount() * 2);
+void Engine::refreshRunning() {
+  if (runningBuiltAt_ == runningVersion_ && treeBuiltAt_ == Scene::treeVersion()) return;
+  runningBuiltAt_ = runningVersion_;
+  treeBuiltAt_ = Scene::treeVersion();
+  fixedUpdating_.clear();
+  updating_.clear();
+  lateUpdating_.clear();
   for (GameObject* o : scene_->objectsInOrder()) {
     if (!o->activeInHierarchy()) continue;
-    for (auto& c : o->components_)
-      if (c->started_ && c->enabled_ && !c->destroyed()) running.push_back(c.get());
+    for (auto& owned : o->components_) {
+      Component* c = owned.get();
+      if (!c->started_ || !c->enabled_ || c->destroyed()) continue;
+      // An unreflected subclass borrows its base's table, so only the exact type is known.
+      const TypeInfo* type = c->reflectedType();
+      const bool known = type && detail::reflectsExactly(*type, typeid(*c));
+      if (!known || type->overridesFixedUpdate) fixedUpdating_.push_back(c);
+      if (!known || type->overridesUpdate) updating_.push_back(c);
+      if (!known || type->overridesLateUpdate) lateUpdating_.push_back(c);
+    }
   }
+}
+
+// `running` is one of the lists refreshRunning fills, so it is brought up to date first.
+void Engine::runPass(const std::vector<Component*>& running, void (Component::*hook)()) {
+  refreshRunning();
+  // What a call changes shows in the next pass; one destroyed or disabled by an earlier
+  // call of this pass is skipped.
   for (Component* c : running)
-    if (!c->destroyed() && c->enabled_ && c->owner_->activeInHierarchy()) call(*c);
+    if (!c->destroyed() && c->enabled_ && c->owner_->activeInHierarchy()) (c->*hook)();
 }
 
 // ---- the frame ----------------------------------------------------------------------------
@@ -155,19 +180,19 @@ void Engine::runFrame(float unscaled) {
     fixedAccumulator_ -= step;
     time_.inFixedStep = true;
     time_.deltaTime = static_cast<float>(step);
-    forEachRunning([](Component& c) { c.FixedUpdate(); });
+    runPass(fixedUpdating_, &Component::FixedUpdate);
     for (System* s : systems_) s->fixedStep(static_cast<float>(step));
     time_.inFixedStep = false;
     time_.deltaTime = dt;
   }
 
-  forEachRunning([](Component& c) { c.Update(); });  // 4
+  runPass(updating_, &Component::Update);  // 4
   for (System* s : systems_) s->afterUpdate();
-  routines_.resumeAfterUpdate();                         // 5
-  forEachRunning([](Component& c) { c.LateUpdate(); });  // 6
-  for (System* s : systems_) s->render();                // 7
-  routines_.resumeEndOfFrame();                          // 8
-  processDestroys();                                     // 9
+  routines_.resumeAfterUpdate();                   // 5
+  runPass(lateUpdating_, &Component::LateUpdate);  // 6
+  for (System* s : systems_) s->render();          // 7
+  routines_.resumeEndOfFrame();                    // 8
+  processDestroys();                               // 9
   if (!pendingScene_.empty()) {
     const std::string name = std::move(pendingScene_);
     pendingScene_.clear();
@@ -218,6 +243,7 @@ void Engine::destroyImmediate(GameObject* object) {
 
 void Engine::destroyObjectNow(GameObject& object, bool release) {
   ++GameObject::componentsVersion_;
+  runningChanged();
   routines_.stopAllOf(object);
   for (auto& c : object.components_) {
     if (c->destroyed()) continue;
@@ -257,6 +283,7 @@ void Engine::destroyComponentNow(Component& component) {
     list.erase(it);
     ++GameObject::componentsVersion_;
   }
+  runningChanged();
 }
 
 void Engine::collectGraveyard() {
@@ -405,6 +432,7 @@ void Engine::unloadScene() {
   collectGraveyard();
   scene_ = std::make_unique<Scene>();
   fixedAccumulator_ = 0.0;
+  runningChanged();
 }
 
 void Engine::sceneLoaded() {
@@ -425,6 +453,7 @@ bool Engine::replaceScene(const std::function<bool(std::string& error)>& build,
   unloadScene();
   scene_ = std::move(made);
   scene_->markOrderDirty();
+  runningChanged();
   endBuild();
   sceneLoaded();
   return true;

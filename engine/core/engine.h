@@ -13,6 +13,7 @@
 //  7. systems render (cameras by depth, will-render-object calls);
 //  8. routines waiting for the end of the frame;
 //  9. deferred destroys, then a requested scene load replaces the scene.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -161,12 +162,18 @@ class Engine {
   // Lifecycle plumbing used by GameObject and Component.
   void wake(Component& c);
   void enableCalls(Component& c, bool enable);
+  // A component may have become due to start (woken, enabled, its object activated).
+  void startsMayBeDue() { startsMayBeDue_ = true; }
+  // Which components run changed: the pass lists are worked out again. (The tree's order
+  // is followed through Scene::treeVersion.)
+  void runningChanged() { ++runningVersion_; }
 
  private:
   void addSystem(System* system);
   void retire(Service* service);
   void runStarts();
-  void forEachRunning(const std::function<void(Component&)>& call);
+  void refreshRunning();
+  void runPass(const std::vector<Component*>& running, void (Component::*hook)());
   void processDestroys();
   void collectGraveyard();
   // Lifecycle calls and death of an object and its children; `release` also hands their
@@ -206,6 +213,15 @@ class Engine {
   UrlOpener urlOpener_;
   std::string pendingScene_;
   double fixedAccumulator_ = 0.0;
+  // Started, enabled components of active objects in scene order that take part in each
+  // pass, kept while neither runningVersion_ nor the scene tree moved on.
+  std::vector<Component*> fixedUpdating_;
+  std::vector<Component*> updating_;
+  std::vector<Component*> lateUpdating_;
+  uint64_t runningVersion_ = 1;
+  uint64_t runningBuiltAt_ = 0;
+  uint64_t treeBuiltAt_ = 0;
+  bool startsMayBeDue_ = false;
   bool building_ = false;
   bool quitRequested_ = false;
 };

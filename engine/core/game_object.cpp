@@ -74,6 +74,9 @@ void GameObject::refreshActivation(bool parentActive) {
   const bool now = parentActive && activeSelf_;
   const bool was = activeInHierarchy_;
   activeInHierarchy_ = now;
+  if (was != now) engine_.runningChanged();
+  // Activated while building, its awake components may be due to start.
+  if (now && !was) engine_.startsMayBeDue();
   if (was != now && !engine_.building()) {
     if (now) {
       awake_ = true;
@@ -95,6 +98,7 @@ Component* GameObject::addComponent(std::unique_ptr<Component> component) {
   c->owner_ = this;
   components_.push_back(std::move(component));
   ++componentsVersion_;
+  engine_.runningChanged();
   if (activeInHierarchy_ && !engine_.building()) engine_.wake(*c);
   return c;
 }

@@ -133,6 +133,11 @@ struct TypeInfo {
   // A component type that overrides a trigger or collision call: physics gathers contacts
   // only for objects with such a component.
   bool hearsContacts = false;
+  // The per-frame calls a component type overrides; the engine leaves it out of the others'
+  // passes.
+  bool overridesFixedUpdate = true;
+  bool overridesUpdate = true;
+  bool overridesLateUpdate = true;
   std::function<std::unique_ptr<Object>()> create;  // null for abstract types
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
@@ -414,6 +419,21 @@ class StructBuilder {
   StructInfo& info_;
 };
 
+// True when T inherits Component's own empty call; a name declared anywhere between them,
+// or an overload set, counts as T's own.
+template <class T>
+constexpr bool inheritsFixedUpdate = requires {
+  requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+};
+template <class T>
+constexpr bool inheritsUpdate = requires {
+  requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+};
+template <class T>
+constexpr bool inheritsLateUpdate = requires {
+  requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+};
+
 template <class T, class Base>
 TypeInfo& registerType(const char* name, void (*reflect)(TypeBuilder<T>&), const char* file,
                        int line) {
@@ -436,6 +456,11 @@ TypeInfo& registerType(const char* name, void (*reflect)(TypeBuilder<T>&), const
         !std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)> ||
         !std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)> ||
         !std::is_same_v<decltype(&T::OnCollisionExit), void (Component::*)(const Collision&)>;
+  if constexpr (std::is_base_of_v<Component, T>) {
+    info->overridesFixedUpdate = !inheritsFixedUpdate<T>;
+    info->overridesUpdate = !inheritsUpdate<T>;
+    info->overridesLateUpdate = !inheritsLateUpdate<T>;
+  }
   if constexpr (std::is_base_of_v<Object, T> && !std::is_abstract_v<T> &&
                 std::is_default_constructible_v<T>)
     info->create = [] { return std::unique_ptr<Object>(new T()); };
