@@ -59,7 +59,7 @@ void buildScene(Engine& e) {
   cable->yMotion = ConfigurableJointMotion::Limited;
   cable->angularYMotion = ConfigurableJointMotion::Locked;
   cable->autoConfigureConnectedAnchor = false;
-  cable->linearLimit.limit = 3;
+  cable->linearLimit.set(&SoftJointLimit::limit, 3);
   GameObject* load = box(e, "Load", Vec3(30, 6, 0), Vec3(2, 1, 2), 50);
   auto* sling = load->addComponent<HingeJoint>();
   sling->connectedBody = hook->getComponent<RigidBody>();

@@ -110,7 +110,7 @@ void OrvikCompactHook::release() {
   rope->autoConfigureConnectedAnchor = false;
   rope->anchor = kReleaseAnchor;
   rope->connectedAnchor = kTipAnchor;
-  rope->linearLimit.limit = limitHookG;
+  rope->linearLimit.set(&SoftJointLimit::limit, limitHookG);
   anchorHook = kAnchorStart;
   if (decalPoint) decalPoint->setActive(true);
   onHook_Bool = false;

@@ -80,14 +80,14 @@ void truckdamper::UpdateLevers(int dumpBedInput) {
 void truckdamper::LockTailgate() {
   _tailgateLocked = true;
   if (!tailgateJoint) return reportMissing("tailgateJoint");
-  tailgateJoint->limits.min = 0;
-  tailgateJoint->limits.max = 0;
+  tailgateJoint->limits.set(&JointLimits::min, 0);
+  tailgateJoint->limits.set(&JointLimits::max, 0);
 }
 
 void truckdamper::UnlockTailgate() {
   _tailgateLocked = false;
   if (!tailgateJoint) return reportMissing("tailgateJoint");
-  tailgateJoint->limits.max = kTailgateOpenAngle;
+  tailgateJoint->limits.set(&JointLimits::max, kTailgateOpenAngle);
 }
 
 void truckdamper::StartEngine() { _isEngineOn = true; }

@@ -37,8 +37,18 @@ class Setting {
     return *this = static_cast<T>(value_ & bits);
   }
 
+  // One member of a struct-valued setting.
+  template <class M, class U = T>
+  requires std::is_class_v<U>
+  void set(M U::*member, const std::type_identity_t<M>& value) {
+    if (value_.*member == value) return;
+    value_.*member = value;
+    owner_->noteSettingChanged();
+  }
+
   operator const T&() const { return value_; }
   const T& get() const { return value_; }
+  const T* operator->() const { return &value_; }
   friend bool operator==(const Setting& a, const T& b) { return a.value_ == b; }
 
  private:

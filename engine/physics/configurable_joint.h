@@ -16,26 +16,26 @@ WS_ENUM(ConfigurableJointMotion, Locked, Limited, Free)
 // second); angularXDrive turns the twist, angularYZDrive both swings.
 class ConfigurableJoint : public Joint {
   WS_TYPE(ConfigurableJoint, Joint)
-  ConfigurableJointMotion xMotion = ConfigurableJointMotion::Free;
-  ConfigurableJointMotion yMotion = ConfigurableJointMotion::Free;
-  ConfigurableJointMotion zMotion = ConfigurableJointMotion::Free;
-  ConfigurableJointMotion angularXMotion = ConfigurableJointMotion::Free;
-  ConfigurableJointMotion angularYMotion = ConfigurableJointMotion::Free;
-  ConfigurableJointMotion angularZMotion = ConfigurableJointMotion::Free;
-  SoftJointLimit linearLimit;
-  SoftJointLimit lowAngularXLimit;
-  SoftJointLimit highAngularXLimit;
-  SoftJointLimit angularYLimit;
-  SoftJointLimit angularZLimit;
-  JointDrive xDrive;
-  JointDrive yDrive;
-  JointDrive zDrive;
-  JointDrive angularXDrive;
-  JointDrive angularYZDrive;
-  Vec3 targetPosition{0, 0, 0};
-  Vec3 targetVelocity{0, 0, 0};
-  Quat targetRotation{1, 0, 0, 0};
-  Vec3 targetAngularVelocity{0, 0, 0};
+  Setting<ConfigurableJointMotion, Joint> xMotion{this, ConfigurableJointMotion::Free};
+  Setting<ConfigurableJointMotion, Joint> yMotion{this, ConfigurableJointMotion::Free};
+  Setting<ConfigurableJointMotion, Joint> zMotion{this, ConfigurableJointMotion::Free};
+  Setting<ConfigurableJointMotion, Joint> angularXMotion{this, ConfigurableJointMotion::Free};
+  Setting<ConfigurableJointMotion, Joint> angularYMotion{this, ConfigurableJointMotion::Free};
+  Setting<ConfigurableJointMotion, Joint> angularZMotion{this, ConfigurableJointMotion::Free};
+  Setting<SoftJointLimit, Joint> linearLimit{this, {}};
+  Setting<SoftJointLimit, Joint> lowAngularXLimit{this, {}};
+  Setting<SoftJointLimit, Joint> highAngularXLimit{this, {}};
+  Setting<SoftJointLimit, Joint> angularYLimit{this, {}};
+  Setting<SoftJointLimit, Joint> angularZLimit{this, {}};
+  Setting<JointDrive, Joint> xDrive{this, {}};
+  Setting<JointDrive, Joint> yDrive{this, {}};
+  Setting<JointDrive, Joint> zDrive{this, {}};
+  Setting<JointDrive, Joint> angularXDrive{this, {}};
+  Setting<JointDrive, Joint> angularYZDrive{this, {}};
+  Setting<Vec3, Joint> targetPosition{this, Vec3(0, 0, 0)};
+  Setting<Vec3, Joint> targetVelocity{this, Vec3(0, 0, 0)};
+  Setting<Quat, Joint> targetRotation{this, Quat(1, 0, 0, 0)};
+  Setting<Vec3, Joint> targetAngularVelocity{this, Vec3(0, 0, 0)};
 };
 
 }  // namespace ws

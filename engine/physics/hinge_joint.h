@@ -7,10 +7,10 @@ namespace ws {
 // a positive angle is a positive turn about the axis.
 class HingeJoint : public Joint {
   WS_TYPE(HingeJoint, Joint)
-  bool useLimits = false;
-  JointLimits limits;
-  bool useMotor = false;
-  JointMotor motor;
+  Setting<bool, Joint> useLimits{this, false};
+  Setting<JointLimits, Joint> limits{this, {}};
+  Setting<bool, Joint> useMotor{this, false};
+  Setting<JointMotor, Joint> motor{this, {}};
 
   float angle() const;
   float velocity() const;

@@ -30,6 +30,10 @@ WS_REFLECT(Joint, t) {
 Vec3 Joint::currentForce() const { return record_ ? record_->force : Vec3(0); }
 Vec3 Joint::currentTorque() const { return record_ ? torqueAboutAnchor(*record_) : Vec3(0); }
 
+void Joint::noteSettingChanged() {
+  if (record_) record_->settingsDirty = true;
+}
+
 Joint::~Joint() {
   if (!record_) return;
   if (auto* world = engine().find<PhysicsWorld>()) world->remove(*this);
@@ -142,18 +146,18 @@ int limitedAxes(const ConfigurableJoint& j) {
 
 void applyHinge(HingeJoint& h, btHingeConstraint& c, float dt) {
   if (h.useLimits)
-    c.setLimit(h.limits.min * kDegToRad, h.limits.max * kDegToRad, 0.9f, 0.3f, 1.0f);
+    c.setLimit(h.limits->min * kDegToRad, h.limits->max * kDegToRad, 0.9f, 0.3f, 1.0f);
   else
     c.setLimit(1.0f, -1.0f);
   if (h.useMotor) {
-    const float target = h.motor.targetVelocity * kDegToRad;
+    const float target = h.motor->targetVelocity * kDegToRad;
     bool drive = true;
     // A free-spinning motor only pushes, never holds back.
-    if (h.motor.freeSpin) {
+    if (h.motor->freeSpin) {
       const float now = h.velocity() * kDegToRad;
       drive = (target >= 0 && now < target) || (target < 0 && now > target);
     }
-    c.enableAngularMotor(drive, target, std::max(h.motor.force, 0.0f) * dt);
+    c.enableAngularMotor(drive, target, std::max(h.motor->force, 0.0f) * dt);
   } else {
     c.enableMotor(false);
   }
@@ -165,7 +169,7 @@ LimitDriveConstraint::Drive driveOf(const JointDrive& d, float target, float vel
 
 void applyConfigurable(ConfigurableJoint& j, btGeneric6DofSpring2Constraint& c,
                        LimitDriveConstraint& extra) {
-  const float limit = std::max(j.linearLimit.limit, 0.0f);
+  const float limit = std::max(j.linearLimit->limit, 0.0f);
   const ConfigurableJointMotion lin[kLinearAxes] = {j.xMotion, j.yMotion, j.zMotion};
   const ConfigurableJointMotion ang[kLinearAxes] = {j.angularXMotion, j.angularYMotion,
                                                     j.angularZMotion};
@@ -178,13 +182,13 @@ void applyConfigurable(ConfigurableJoint& j, btGeneric6DofSpring2Constraint& c,
       c.setLimit(i, -limit, limit);
     else
       c.setLimit(i, kFree[0], kFree[1]);
-    c.setBounce(i, std::clamp(j.linearLimit.bounciness, 0.0f, 1.0f));
+    c.setBounce(i, std::clamp(j.linearLimit->bounciness, 0.0f, 1.0f));
   }
   // The middle angle of Bullet's XYZ order must stay inside a quarter turn.
-  const float swingY = std::clamp(j.angularYLimit.limit, 0.0f, 89.0f) * kDegToRad;
-  const float swingZ = std::clamp(j.angularZLimit.limit, 0.0f, 179.0f) * kDegToRad;
+  const float swingY = std::clamp(j.angularYLimit->limit, 0.0f, 89.0f) * kDegToRad;
+  const float swingZ = std::clamp(j.angularZLimit->limit, 0.0f, 179.0f) * kDegToRad;
   const float limits[kLinearAxes][2] = {
-      {j.lowAngularXLimit.limit * kDegToRad, j.highAngularXLimit.limit * kDegToRad},
+      {j.lowAngularXLimit->limit * kDegToRad, j.highAngularXLimit->limit * kDegToRad},
       {-swingY, swingY},
       {-swingZ, swingZ}};
   for (int i = 0; i < kLinearAxes; ++i) {
@@ -198,23 +202,31 @@ void applyConfigurable(ConfigurableJoint& j, btGeneric6DofSpring2Constraint& c,
   extra.setLimit(lin[0] == ConfigurableJointMotion::Limited,
                  lin[1] == ConfigurableJointMotion::Limited,
                  lin[2] == ConfigurableJointMotion::Limited, limit);
-  const JointDrive* linear[kLinearAxes] = {&j.xDrive, &j.yDrive, &j.zDrive};
+  const JointDrive* linear[kLinearAxes] = {&j.xDrive.get(), &j.yDrive.get(), &j.zDrive.get()};
   for (int i = 0; i < kLinearAxes; ++i)
-    extra.setLinearDrive(i, lin[i] == ConfigurableJointMotion::Locked
-                                ? LimitDriveConstraint::Drive{}
-                                : driveOf(*linear[i], j.targetPosition[i], j.targetVelocity[i]));
-  const JointDrive* angular[kLinearAxes] = {&j.angularXDrive, &j.angularYZDrive, &j.angularYZDrive};
+    extra.setLinearDrive(
+        i, lin[i] == ConfigurableJointMotion::Locked
+               ? LimitDriveConstraint::Drive{}
+               : driveOf(*linear[i], j.targetPosition.get()[i], j.targetVelocity.get()[i]));
+  const JointDrive* angular[kLinearAxes] = {&j.angularXDrive.get(), &j.angularYZDrive.get(),
+                                            &j.angularYZDrive.get()};
   for (int i = 0; i < kLinearAxes; ++i)
-    extra.setAngularDrive(i, ang[i] == ConfigurableJointMotion::Locked
-                                 ? LimitDriveConstraint::Drive{}
-                                 : driveOf(*angular[i], 0, j.targetAngularVelocity[i] * kDegToRad));
-  extra.setTargetRotation(toBt(glm::normalize(j.targetRotation)));
+    extra.setAngularDrive(
+        i, ang[i] == ConfigurableJointMotion::Locked
+               ? LimitDriveConstraint::Drive{}
+               : driveOf(*angular[i], 0, j.targetAngularVelocity.get()[i] * kDegToRad));
+  extra.setTargetRotation(toBt(glm::normalize(j.targetRotation.get())));
 }
 
 }  // namespace
 
 void syncJoint(JointRecord& r, btDiscreteDynamicsWorld& world, float dt) {
   if (r.broken) return;
+  // Made and unchanged: a body that goes away drops the constraint, so nothing else can
+  // have changed under it.
+  if (r.constraint && !r.settingsDirty && !r.spinsFree && dt == r.dtApplied &&
+      r.selfVersion == GameObject::componentsVersion())
+    return;
   Joint& j = *r.joint;
   if (r.selfVersion != GameObject::componentsVersion()) {
     r.self = j.getComponent<RigidBody>();
@@ -298,31 +310,35 @@ void syncJoint(JointRecord& r, btDiscreteDynamicsWorld& world, float dt) {
   // New settings wake a resting body, as a longer cable lets the hook drop.
   JointRecord::Settings settings;
   if (hinge)
-    settings.add({float(hinge->useLimits), hinge->limits.min, hinge->limits.max,
-                  float(hinge->useMotor), hinge->motor.targetVelocity, hinge->motor.force,
-                  float(hinge->motor.freeSpin)});
+    settings.add({float(hinge->useLimits), hinge->limits->min, hinge->limits->max,
+                  float(hinge->useMotor), hinge->motor->targetVelocity, hinge->motor->force,
+                  float(hinge->motor->freeSpin)});
   if (config) {
     const ConfigurableJoint& c = *config;
-    settings.add({float(c.xMotion), float(c.yMotion), float(c.zMotion), float(c.angularXMotion),
-                  float(c.angularYMotion), float(c.angularZMotion), c.linearLimit.limit,
-                  c.linearLimit.bounciness, c.lowAngularXLimit.limit, c.highAngularXLimit.limit,
-                  c.angularYLimit.limit, c.angularZLimit.limit});
-    for (const JointDrive* d :
-         {&c.xDrive, &c.yDrive, &c.zDrive, &c.angularXDrive, &c.angularYZDrive})
+    settings.add({float(c.xMotion.get()), float(c.yMotion.get()), float(c.zMotion.get()),
+                  float(c.angularXMotion.get()), float(c.angularYMotion.get()),
+                  float(c.angularZMotion.get()), c.linearLimit->limit, c.linearLimit->bounciness,
+                  c.lowAngularXLimit->limit, c.highAngularXLimit->limit, c.angularYLimit->limit,
+                  c.angularZLimit->limit});
+    for (const JointDrive* d : {&c.xDrive.get(), &c.yDrive.get(), &c.zDrive.get(),
+                                &c.angularXDrive.get(), &c.angularYZDrive.get()})
       settings.add({d->positionSpring, d->positionDamper, d->maximumForce});
-    for (const Vec3& v : {c.targetPosition, c.targetVelocity, c.targetAngularVelocity})
+    for (const Vec3& v :
+         {c.targetPosition.get(), c.targetVelocity.get(), c.targetAngularVelocity.get()})
       settings.add({v.x, v.y, v.z});
-    settings.add({c.targetRotation.x, c.targetRotation.y, c.targetRotation.z, c.targetRotation.w});
+    const Quat& q = c.targetRotation;
+    settings.add({q.x, q.y, q.z, q.w});
   }
-  bool apply = !r.settingsOnConstraint || dt != r.dtApplied;
+  r.settingsDirty = false;
+  // A free-spinning motor decides each step whether it pushes.
+  r.spinsFree = hinge && hinge->useMotor && hinge->motor->freeSpin;
+  bool apply = !r.settingsOnConstraint || dt != r.dtApplied || r.spinsFree;
   if (!(settings == r.settingsApplied)) {
     r.settingsApplied = settings;
     a->activate(true);
     if (other) b->activate(true);
     apply = true;
   }
-  // A free-spinning motor decides each step whether it pushes.
-  if (hinge && hinge->useMotor && hinge->motor.freeSpin) apply = true;
   if (!apply) return;
   r.settingsOnConstraint = true;
   r.dtApplied = dt;

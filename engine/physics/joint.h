@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/setting.h"
 #include "engine/physics/physics_types.h"
 
 namespace ws {
@@ -15,11 +16,12 @@ struct JointRecord;
 // object hears OnJointBreak and the joint is destroyed.
 class Joint : public Component {
   WS_TYPE(Joint, Component)
-  Ref<RigidBody> connectedBody;
-  Vec3 anchor{0, 0, 0};
-  Vec3 axis{1, 0, 0};
-  Vec3 connectedAnchor{0, 0, 0};
-  bool autoConfigureConnectedAnchor = true;
+  // The physics world looks at a joint's settings again only after one of them changed.
+  Setting<Ref<RigidBody>, Joint> connectedBody{this, {}};
+  Setting<Vec3, Joint> anchor{this, Vec3(0, 0, 0)};
+  Setting<Vec3, Joint> axis{this, Vec3(1, 0, 0)};
+  Setting<Vec3, Joint> connectedAnchor{this, Vec3(0, 0, 0)};
+  Setting<bool, Joint> autoConfigureConnectedAnchor{this, true};
   float breakForce = kUnbreakable;
   float breakTorque = kUnbreakable;
 
@@ -34,6 +36,7 @@ class Joint : public Component {
   void OnDisable() override;
 
   JointRecord* record() const { return record_; }
+  void noteSettingChanged();
 
  private:
   friend class PhysicsWorld;

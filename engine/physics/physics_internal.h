@@ -99,6 +99,8 @@ struct JointRecord {
   // The torque is about the centre of mass until someone needs it about the anchor.
   bool torqueAboutAnchor = true;
   bool broken = false;
+  bool settingsDirty = true;  // a setting of the joint changed since the last step
+  bool spinsFree = false;     // a free-spinning motor decides every step whether it pushes
   btRigidBody* a = nullptr;
   btRigidBody* b = nullptr;
   Vec3 anchorApplied{0, 0, 0};

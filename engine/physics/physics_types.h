@@ -51,6 +51,7 @@ WS_STRUCT_DECL(RaycastHit)
 struct JointLimits {
   float min = 0;
   float max = 0;
+  bool operator==(const JointLimits&) const = default;
 };
 WS_STRUCT_DECL(JointLimits)
 
@@ -59,6 +60,7 @@ struct JointMotor {
   float targetVelocity = 0;
   float force = 0;
   bool freeSpin = false;
+  bool operator==(const JointMotor&) const = default;
 };
 WS_STRUCT_DECL(JointMotor)
 
@@ -67,6 +69,7 @@ struct SoftJointLimit {
   float limit = 0;
   float bounciness = 0;
   float contactDistance = 0;
+  bool operator==(const SoftJointLimit&) const = default;
 };
 WS_STRUCT_DECL(SoftJointLimit)
 
@@ -77,6 +80,7 @@ struct JointDrive {
   float positionDamper = 0;
   float maximumForce = 3.402823e38f;
   bool active() const { return positionSpring > 0 || positionDamper > 0; }
+  bool operator==(const JointDrive&) const = default;
 };
 WS_STRUCT_DECL(JointDrive)
 

@@ -106,12 +106,12 @@ TEST_P(ConfigurableTest, HangsTheLoadAtTheLimitsLength) {
   joint->autoConfigureConnectedAnchor = false;
   joint->anchor = Vec3(0, 0, 0);
   joint->connectedAnchor = Vec3(0, 0, 0);
-  joint->linearLimit.limit = GetParam().limit;
+  joint->linearLimit.set(&SoftJointLimit::limit, GetParam().limit);
   run(3);
   EXPECT_NEAR(hook->transform().position().y, 20 - GetParam().limit, 0.03f);
   EXPECT_NEAR(hook->transform().position().x, 0, 0.01f);
   // Paying out cable at run time lowers the hook.
-  joint->linearLimit.limit = GetParam().limit + 1;
+  joint->linearLimit.set(&SoftJointLimit::limit, GetParam().limit + 1);
   run(3);
   EXPECT_NEAR(hook->transform().position().y, 19 - GetParam().limit, 0.03f);
 }
@@ -139,7 +139,7 @@ TEST_P(RopeTest, NeverLongerThanTheLimitAndRestsBelowTheAnchor) {
   rope->connectedBody = tip->getComponent<RigidBody>();
   rope->xMotion = rope->yMotion = rope->zMotion = ConfigurableJointMotion::Limited;
   rope->autoConfigureConnectedAnchor = false;
-  rope->linearLimit.limit = kLength;
+  rope->linearLimit.set(&SoftJointLimit::limit, kLength);
   float longest = 0, highest = load->transform().position().y;
   for (int i = 0; i < 1000; ++i) {
     engine.runFrame(kStep);
@@ -181,13 +181,13 @@ TEST_P(AngularLimitTest, StopsAtItsLimit) {
   joint->xMotion = joint->yMotion = joint->zMotion = ConfigurableJointMotion::Locked;
   joint->angularXMotion = joint->angularYMotion = joint->angularZMotion =
       ConfigurableJointMotion::Locked;
-  ConfigurableJointMotion* motions[3] = {&joint->angularXMotion, &joint->angularYMotion,
-                                         &joint->angularZMotion};
+  Setting<ConfigurableJointMotion, Joint>* motions[3] = {
+      &joint->angularXMotion, &joint->angularYMotion, &joint->angularZMotion};
   *motions[GetParam().axis] = ConfigurableJointMotion::Limited;
-  joint->lowAngularXLimit.limit = -10;
-  joint->highAngularXLimit.limit = 40;
-  joint->angularYLimit.limit = 25;
-  joint->angularZLimit.limit = 60;
+  joint->lowAngularXLimit.set(&SoftJointLimit::limit, -10);
+  joint->highAngularXLimit.set(&SoftJointLimit::limit, 40);
+  joint->angularYLimit.set(&SoftJointLimit::limit, 25);
+  joint->angularZLimit.set(&SoftJointLimit::limit, 60);
   Vec3 torque(0);
   torque[GetParam().axis] = GetParam().torque;
   door->addComponent<ConstantForce>()->torque = torque;

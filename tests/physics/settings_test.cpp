@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "engine/physics/capsule_collider.h"
+#include "engine/physics/hinge_joint.h"
 #include "tests/physics/physics_fixture.h"
 
 namespace ws::test {
@@ -86,6 +87,24 @@ TEST_F(PhysicsTest, ACapsuleTurnedByItsDirectionRestsOnItsSide) {
   capsule->direction = 0;
   run(1.5f);
   EXPECT_NEAR(o->transform().position().y, 0.5f, 0.05f);
+}
+
+// A motor switched on and given its speed by name, while the door hangs still on its hinge.
+TEST_F(PhysicsTest, AHingeMotorSetAtRunTimeTurnsTheDoor) {
+  GameObject* door = box("Door", Vec3(0, 5, 0), 10, Vec3(2, 2, 0.2f));
+  auto* hinge = door->addComponent<HingeJoint>();
+  hinge->axis = Vec3(0, 1, 0);
+  hinge->anchor = Vec3(-1, 0, 0);
+  run(1);
+  EXPECT_NEAR(hinge->velocity(), 0, 0.5f);
+  hinge->useMotor = true;
+  HingeJoint::staticType().findField("motor")->set(
+      hinge, Json{{"targetVelocity", 60}, {"force", 500}}, nullptr);
+  run(1);
+  EXPECT_NEAR(hinge->velocity(), 60, 1.5f);
+  hinge->motor.set(&JointMotor::targetVelocity, -30);
+  run(1);
+  EXPECT_NEAR(hinge->velocity(), -30, 1.0f);
 }
 
 }  // namespace

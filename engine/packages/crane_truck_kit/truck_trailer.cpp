@@ -28,7 +28,7 @@ ConfigurableJoint* TruckTrailer::joint() const { return getComponent<Configurabl
 
 bool TruckTrailer::coupled() const {
   ConfigurableJoint* j = joint();
-  return j && j->connectedBody;
+  return j && j->connectedBody.get();
 }
 
 void TruckTrailer::Start() {
@@ -61,9 +61,9 @@ void TruckTrailer::Couple() {
   j->axis = Vec3(1, 0, 0);
   j->angularXMotion = ConfigurableJointMotion::Free;
   j->angularYMotion = ConfigurableJointMotion::Limited;
-  j->angularYLimit.limit = maxSwing;
+  j->angularYLimit.set(&SoftJointLimit::limit, maxSwing);
   j->angularZMotion = ConfigurableJointMotion::Limited;
-  j->angularZLimit.limit = maxRoll;
+  j->angularZLimit.set(&SoftJointLimit::limit, maxRoll);
   j->connectedBody = truckBody.get();
   free = false;
   for (const auto& w : wheels)
