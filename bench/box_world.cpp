@@ -4,7 +4,8 @@
 // interleaved in one run. ratio is the physics world's fixed step over bare Bullet's step
 // (which reads back every moving body's pose, as a game must); frame_ratio takes the
 // engine's whole frame instead, with every component's frame calls. BM_BoxWorldGrowth
-// prints how start-up and step costs per body grow from 1000 to 4000 boxes.
+// prints how start-up and step costs per body grow from 1000 to 4000 boxes, and how the
+// engine's own share of the step grows.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -212,6 +213,13 @@ void BM_BoxWorldGrowth(benchmark::State& state) {
   state.counters["step_us_per_body_1000"] = step[0] * 1e6;
   state.counters["step_us_per_body_4000"] = step[1] * 1e6;
   state.counters["step_growth"] = step[1] / step[0];
+  // The engine's own share of the step (the physics world's step less Bullet's inside it):
+  // how our code grows, apart from Bullet's cache behaviour at four times the bodies.
+  const double own[2] = {(small.engine.inside - small.engine.simulate) / kSteps / bodies[0],
+                         (large.engine.inside - large.engine.simulate) / kSteps / bodies[1]};
+  state.counters["own_us_per_body_1000"] = own[0] * 1e6;
+  state.counters["own_us_per_body_4000"] = own[1] * 1e6;
+  state.counters["own_step_growth"] = own[1] / own[0];
   // Bare Bullet's own growth, for comparison.
   state.counters["bullet_step_growth"] =
       (large.bare.steps / bodies[1]) / (small.bare.steps / bodies[0]);
