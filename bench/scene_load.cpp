@@ -32,20 +32,26 @@ ws::Json generatedScene() {
   return {{"name", "generated"}, {"objects", objects}};
 }
 
-void BM_LoadGeneratedScene(benchmark::State& state) {
+// Writes `scene` to a file of its own and loads it once an iteration; each load also unloads
+// the previous copy, as a scene change does. The object count of the loaded scene.
+double loadEachIteration(benchmark::State& state, const std::string& tag, const ws::Json& scene) {
   const fs::path file =
-      fs::temp_directory_path() / ("ws-bench-scene-" + std::to_string(::getpid()) + ".json");
-  std::ofstream(file) << generatedScene().dump();
+      fs::temp_directory_path() / ("ws-bench-" + tag + "-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(file) << scene.dump();
   ws::Engine engine;
   engine.log().setEcho(false);
   ws::SceneFiles::install(engine, (fs::path(WORKSITE_SOURCE_DIR) / "assets").string());
   std::string error;
-  for (auto _ : state) {
-    // Each load also unloads the previous copy, as a scene change does.
+  for (auto _ : state)
     if (!engine.loadSceneNow(file.string(), error)) state.SkipWithError(error.c_str());
-  }
-  state.counters["objects"] = static_cast<double>(engine.scene().objectCount());
   fs::remove(file);
+  const double objects = static_cast<double>(engine.scene().objectCount());
+  state.counters["objects"] = objects;
+  return objects;
+}
+
+void BM_LoadGeneratedScene(benchmark::State& state) {
+  loadEachIteration(state, "scene", generatedScene());
 }
 BENCHMARK(BM_LoadGeneratedScene)->Unit(benchmark::kMillisecond);
 
@@ -76,21 +82,10 @@ ws::Json referencingScene(int count) {
 }
 
 void BM_LoadSceneWithReferences(benchmark::State& state) {
-  const fs::path file =
-      fs::temp_directory_path() / ("ws-bench-refs-" + std::to_string(::getpid()) + ".json");
-  std::ofstream(file) << referencingScene(static_cast<int>(state.range(0))).dump();
-  ws::Engine engine;
-  engine.log().setEcho(false);
-  ws::SceneFiles::install(engine, (fs::path(WORKSITE_SOURCE_DIR) / "assets").string());
-  std::string error;
-  for (auto _ : state) {
-    if (!engine.loadSceneNow(file.string(), error)) state.SkipWithError(error.c_str());
-  }
-  state.counters["objects"] = static_cast<double>(engine.scene().objectCount());
+  const double objects =
+      loadEachIteration(state, "refs", referencingScene(static_cast<int>(state.range(0))));
   state.counters["per_object"] = benchmark::Counter(
-      static_cast<double>(engine.scene().objectCount()),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  fs::remove(file);
+      objects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_LoadSceneWithReferences)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 

@@ -12,7 +12,7 @@ bool isOfType(const Component& c, const TypeInfo& type) {
   return false;
 }
 bool reflectsExactly(const TypeInfo& type, const std::type_info& cls) {
-  return type.exact == &cls || *type.exact == cls;
+  return type.exact && (type.exact == &cls || *type.exact == cls);
 }
 }  // namespace detail
 

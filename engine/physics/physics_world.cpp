@@ -628,64 +628,60 @@ void PhysicsWorld::breakJoints() {
   }
 }
 
-void PhysicsWorld::applySettings(BodyRecord& record, float dt) {
-  BodyRecord* r = &record;
+void PhysicsWorld::applySettings(BodyRecord* r, float dt) {
   r->settingsDirty = false;
   r->massDirty = true;
-  {
-    RigidBody& body = *r->body;
-    btRigidBody& rb = *r->rigid;
-    const int layer = body.gameObject().layer & 31;
-    const bool kinematic = body.isKinematic;
-    if (!r->inWorld || kinematic != r->kinematicApplied || layer != r->layer) {
-      if (r->inWorld && !r->pendingAdd) impl_->world.removeRigidBody(&rb);
-      int flags = rb.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
-      if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-      rb.setCollisionFlags(flags);
-      rb.setActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
-      r->kinematicApplied = kinematic;
-      r->massApplied = -1;
-      r->writtenVersion = 0;  // the new kind takes its pose from the transform once
-      r->layer = layer;
-      // Into Bullet's world once its shape is built: taking it out again there would cost a
-      // search through every body.
-      r->pendingAdd = true;
-      if (!r->inWorld) {
-        rb.setLinearVelocity(toBt(body.velocity_));
-        rb.setAngularVelocity(toBt(body.angularVelocity_));
-        r->writtenVersion = 0;
-      }
-      r->inWorld = true;
-      r->shapeDirty = true;
+  RigidBody& body = *r->body;
+  btRigidBody& rb = *r->rigid;
+  const int layer = body.gameObject().layer & 31;
+  const bool kinematic = body.isKinematic;
+  if (!r->inWorld || kinematic != r->kinematicApplied || layer != r->layer) {
+    if (r->inWorld && !r->pendingAdd) impl_->world.removeRigidBody(&rb);
+    int flags = rb.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    rb.setCollisionFlags(flags);
+    rb.setActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    r->kinematicApplied = kinematic;
+    r->massApplied = -1;
+    r->writtenVersion = 0;  // the new kind takes its pose from the transform once
+    r->layer = layer;
+    // Into Bullet's world once its shape is built: taking it out again there would cost a
+    // search through every body.
+    r->pendingAdd = true;
+    if (!r->inWorld) {
+      rb.setLinearVelocity(toBt(body.velocity_));
+      rb.setAngularVelocity(toBt(body.angularVelocity_));
     }
-    if (body.useGravity != r->gravityApplied) {
-      r->gravityApplied = body.useGravity;
-      rb.setFlags(body.useGravity ? rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
-                                  : rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-      rb.setGravity(body.useGravity ? toBt(gravity_) : btVector3(0, 0, 0));
-    }
-    if (body.constraints != r->constraintsApplied) {
-      r->constraintsApplied = body.constraints;
-      const int c = body.constraints;
-      rb.setLinearFactor(btVector3(c & freeze::PositionX ? 0 : 1, c & freeze::PositionY ? 0 : 1,
-                                   c & freeze::PositionZ ? 0 : 1));
-      rb.setAngularFactor(btVector3(c & freeze::RotationX ? 0 : 1, c & freeze::RotationY ? 0 : 1,
-                                    c & freeze::RotationZ ? 0 : 1));
-      rb.setLinearVelocity(rb.getLinearVelocity() * rb.getLinearFactor());
-      rb.setAngularVelocity(rb.getAngularVelocity() * rb.getAngularFactor());
-      rb.activate(true);
-    }
-    // Our drag shrinks speed by drag x speed per second; Bullet's damping is per second too.
-    auto damping = [dt](float drag) {
-      return drag <= 0 ? 0.0f : 1.0f - std::pow(1.0f + drag * dt, -1.0f / dt);
-    };
-    if (body.drag != r->dragApplied || body.angularDrag != r->angularDragApplied ||
-        dt != impl_->dtApplied) {
-      r->dragApplied = body.drag;
-      r->angularDragApplied = body.angularDrag;
-      rb.setDamping(std::clamp(damping(body.drag), 0.0f, 1.0f),
-                    std::clamp(damping(body.angularDrag), 0.0f, 1.0f));
-    }
+    r->inWorld = true;
+    r->shapeDirty = true;
+  }
+  if (body.useGravity != r->gravityApplied) {
+    r->gravityApplied = body.useGravity;
+    rb.setFlags(body.useGravity ? rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
+                                : rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    rb.setGravity(body.useGravity ? toBt(gravity_) : btVector3(0, 0, 0));
+  }
+  if (body.constraints != r->constraintsApplied) {
+    r->constraintsApplied = body.constraints;
+    const int c = body.constraints;
+    rb.setLinearFactor(btVector3(c & freeze::PositionX ? 0 : 1, c & freeze::PositionY ? 0 : 1,
+                                 c & freeze::PositionZ ? 0 : 1));
+    rb.setAngularFactor(btVector3(c & freeze::RotationX ? 0 : 1, c & freeze::RotationY ? 0 : 1,
+                                  c & freeze::RotationZ ? 0 : 1));
+    rb.setLinearVelocity(rb.getLinearVelocity() * rb.getLinearFactor());
+    rb.setAngularVelocity(rb.getAngularVelocity() * rb.getAngularFactor());
+    rb.activate(true);
+  }
+  // Our drag shrinks speed by drag x speed per second; Bullet's damping is per second too.
+  auto damping = [dt](float drag) {
+    return drag <= 0 ? 0.0f : 1.0f - std::pow(1.0f + drag * dt, -1.0f / dt);
+  };
+  if (body.drag != r->dragApplied || body.angularDrag != r->angularDragApplied ||
+      dt != impl_->dtApplied) {
+    r->dragApplied = body.drag;
+    r->angularDragApplied = body.angularDrag;
+    rb.setDamping(std::clamp(damping(body.drag), 0.0f, 1.0f),
+                  std::clamp(damping(body.angularDrag), 0.0f, 1.0f));
   }
 }
 
@@ -693,7 +689,7 @@ void PhysicsWorld::syncBodies(float dt) {
   // Settings are applied only where one changed, or where what they depend on did.
   const bool resync = impl_->layersSeen != GameObject::layersVersion() || dt != impl_->dtApplied;
   for (auto& [id, r] : impl_->bodies) {
-    if (r->settingsDirty || resync) applySettings(*r, dt);
+    if (r->settingsDirty || resync) applySettings(r, dt);
     const RigidBody& body = *r->body;
     btRigidBody& rb = *r->rigid;
     // Poses: a kinematic body follows its transform; a moved dynamic body is teleported.
@@ -1086,7 +1082,7 @@ bool PhysicsWorld::hears(ColliderRecord& r) const {
     for (const auto& comp : o.components()) {
       const Component& c = *comp;
       const TypeInfo* type = c.reflectedType();
-      if (!type || type->hearsContacts || !type->exact || *type->exact != typeid(c)) return true;
+      if (!type || type->hearsContacts || !detail::reflectsExactly(*type, typeid(c))) return true;
     }
     return false;
   };

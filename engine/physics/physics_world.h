@@ -62,7 +62,7 @@ class PhysicsWorld : public System {
  private:
   struct Pair;
   void syncBodies(float dt);
-  void applySettings(BodyRecord& record, float dt);
+  void applySettings(BodyRecord* record, float dt);
   void syncColliders();
   void rebuildShapes();
   void writeBack();
