@@ -278,7 +278,7 @@ class Runner {
     const std::string at = where(index) + "/call";
     std::string reason;
     const auto path = parseValuePath(step.path, reason);
-    if (!path || !path->onComponent() || path->steps.size() != 1 || path->steps[0].index >= 0)
+    if (!path || !path->onComponent() || path->steps.size() != 1 || path->steps[0].indexed())
       throw Broken(at + ": a call is PATH#TYPE.METHOD" +
                    (path ? ", got '" + step.path + "'" : ": " + reason));
     const std::string& objectPath = path->object;

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <utility>
 
+#include "app/value_paths.h"
 #include "engine/core/reflection.h"
+#include "engine/core/value_path.h"
 #include "engine/scene/json_file.h"
 
 namespace ws {
@@ -81,6 +83,13 @@ class Parser {
     } catch (const ReflectError& e) {
       fail(at + e.pointer, e.what());
     }
+  }
+  // A value path, refused here when it is malformed so that no step runs on a typo.
+  std::string valuePath(const Json& v, const std::string& at) const {
+    const std::string path = text(v, at);
+    std::string error;
+    if (!wellFormedValuePath(path, error)) fail(at, "a malformed value path: " + error);
+    return path;
   }
   KeyCode key(const Json& v, const std::string& at) const {
     const auto k = keyFromName(text(v, at));
@@ -220,15 +229,21 @@ class Parser {
         s.value = value;
         break;
       }
-      case StepKind::Call:
+      case StepKind::Call: {
         s.path = text(v, kindAt);
+        std::string error;
+        const auto path = parseValuePath(s.path, error);
+        if (!path || !path->onComponent() || path->steps.size() != 1 || path->steps[0].indexed())
+          fail(kindAt,
+               "a call is PATH#TYPE.METHOD" + (path ? ", got '" + s.path + "'" : ": " + error));
         if (j.contains("args")) {
           if (!j["args"].is_array()) fail(childPointer(at, "args"), "expected an array");
           s.args = j["args"];
         }
         break;
+      }
       case StepKind::Set:
-        s.path = text(v, kindAt);
+        s.path = valuePath(v, kindAt);
         if (!j.contains("value")) fail(at, "a 'set' step needs a \"value\"");
         s.value = j["value"];
         break;
@@ -238,12 +253,13 @@ class Parser {
         if (!j.contains("values") || !j["values"].is_array())
           fail(valuesAt, "expected an array of value paths");
         for (std::size_t i = 0; i < j["values"].size(); ++i)
-          s.paths.push_back(text(j["values"][i], childPointer(valuesAt, i)));
+          s.paths.push_back(valuePath(j["values"][i], childPointer(valuesAt, i)));
         break;
       }
       case StepKind::Expect:
         if (!v.is_object() || v.empty())
           fail(kindAt, "expected an object of value paths and values");
+        for (const auto& [path, wanted] : v.items()) valuePath(path, childPointer(kindAt, path));
         s.expected = v;
         if (j.contains("tolerance")) {
           const Json& tolerance = j["tolerance"];

@@ -64,7 +64,7 @@ struct Fields {
 
 // An object property lives in the Transform's table or the GameObject's.
 std::pair<const FieldInfo*, void*> objectField(GameObject& o, const PathStep& step) {
-  if (step.index >= 0) throw NotFound("an object property has no elements");
+  if (step.indexed()) throw NotFound("an object property has no elements");
   if (const FieldInfo* f = Transform::staticType().findField(step.name)) return {f, &o.transform()};
   if (const FieldInfo* f = GameObject::staticType().findField(step.name))
     return {f, static_cast<Object*>(&o)};
@@ -78,7 +78,7 @@ void setField(Engine& engine, const FieldInfo& field, void* self, const Json& va
 }
 
 Json objectProperty(GameObject& o, const PathStep& step) {
-  if (step.name == "exists" && step.index < 0) return true;
+  if (step.name == "exists" && !step.indexed()) return true;
   const auto [field, self] = objectField(o, step);
   return field->get(self);
 }
@@ -89,30 +89,35 @@ void setObjectProperty(Engine& engine, GameObject& o, const PathStep& step, cons
   setField(engine, *field, self, v);
 }
 
-// Walks FIELD[i].SUB... from reflected fields. With `value` it writes, else it reads.
+// The element [i][j]... of `node`, or `node` itself without indexes.
+Json* element(Json* node, const PathStep& step) {
+  for (const int index : step.indices) {
+    if (!node->is_array() || index >= static_cast<int>(node->size()))
+      throw NotFound("'" + step.name + "' has no element " + std::to_string(index));
+    node = &(*node)[index];
+  }
+  return node;
+}
+
+// Walks FIELD[i][j].SUB... from reflected fields. With `value` it writes, else it reads.
 Json walkFields(Engine& engine, Fields at, const std::vector<PathStep>& steps, std::size_t i,
                 const Json* value) {
-  const auto& [name, index] = steps[i];
-  const FieldInfo* field = findField(*at.type, name);
-  if (!field) throw NotFound(at.type->name + " has no field '" + name + "'");
+  const PathStep& step = steps[i];
+  const FieldInfo* field = findField(*at.type, step.name);
+  if (!field) throw NotFound(at.type->name + " has no field '" + step.name + "'");
   const bool last = i + 1 == steps.size();
   Json whole = field->get(at.self);
-  if (index >= 0) {
-    if (!whole.is_array() || index >= static_cast<int>(whole.size()))
-      throw NotFound("'" + name + "' has no element " + std::to_string(index));
-  }
+  Json* node = element(&whole, step);
   if (last) {
-    if (!value) return index >= 0 ? whole[index] : whole;
-    if (index >= 0) {
-      whole[index] = *value;
-      setField(engine, *field, at.self, whole);
-    } else {
-      setField(engine, *field, at.self, *value);
-    }
+    if (!value) return *node;
+    *node = *value;
+    setField(engine, *field, at.self, whole);
     return Json();
   }
-  // Through a reference: go on in the object it points at.
-  if (Object* target = field->referent(at.self, index)) {
+  // Through a reference: go on in the object it points at (a list of references takes one
+  // index).
+  const int first = step.indexed() ? step.indices[0] : -1;
+  if (Object* target = step.indices.size() > 1 ? nullptr : field->referent(at.self, first)) {
     if (auto* object = dynamic_cast<GameObject*>(target)) {
       if (i + 2 != steps.size()) throw NotFound("an object has no sub-values");
       if (!value) return objectProperty(*object, steps[i + 1]);
@@ -120,24 +125,18 @@ Json walkFields(Engine& engine, Fields at, const std::vector<PathStep>& steps, s
       return Json();
     }
     const TypeInfo* type = target->reflectedType();
-    if (!type) throw NotFound("'" + name + "' refers to a value without fields");
+    if (!type) throw NotFound("'" + step.name + "' refers to a value without fields");
     return walkFields(engine, {type, target}, steps, i + 1, value);
   }
   if (field->kind == FieldKind::ObjectRef || field->kind == FieldKind::ComponentRef ||
       field->kind == FieldKind::AssetRef)
-    throw NotFound("'" + name + "' refers to nothing");
+    throw NotFound("'" + step.name + "' refers to nothing");
   // Structs, maps and list elements: by key, inside the JSON value.
-  Json* node = index >= 0 ? &whole[index] : &whole;
   for (std::size_t k = i + 1; k < steps.size(); ++k) {
-    const auto& [key, keyIndex] = steps[k];
+    const std::string& key = steps[k].name;
     if (!node->is_object() || !node->contains(key))
       throw NotFound("'" + steps[k - 1].name + "' has no '" + key + "'");
-    node = &(*node)[key];
-    if (keyIndex >= 0) {
-      if (!node->is_array() || keyIndex >= static_cast<int>(node->size()))
-        throw NotFound("'" + key + "' has no element " + std::to_string(keyIndex));
-      node = &(*node)[keyIndex];
-    }
+    node = element(&(*node)[key], steps[k]);
   }
   if (!value) return *node;
   *node = *value;
@@ -191,6 +190,19 @@ Json inputValue(Engine& engine, const std::string& what) {
 }
 
 }  // namespace
+
+bool wellFormedValuePath(const std::string& path, std::string& error) {
+  if (path == "log.count") return true;
+  for (const char* prefix : {"prefs.", "input."})
+    if (path.starts_with(prefix)) {
+      if (path.size() > std::string_view(prefix).size()) return true;
+      error = "'" + path + "': nothing after '" + prefix + "'";
+      return false;
+    }
+  // A bare name is an engine value ("scene", "quality"), known only once the game runs.
+  if (path.find_first_of(".#") == std::string::npos && !path.empty()) return true;
+  return parseValuePath(path, error).has_value();
+}
 
 std::optional<Json> ValuePaths::read(const std::string& path, std::string& error) const {
   Engine& engine = engine_;

@@ -14,6 +14,10 @@ class Engine;
 //                                      after a reference, a struct or a map; enabled; exists
 //   prefs.KEY, scene, time, frame, quality, skybox, log.count
 //   input.key.NAME, input.axis.NAME, input.touchCount, input.acceleration (read only)
+// True when `path` is written as one of the forms above, else false with the reason; what it
+// names is looked up only when it is read or written.
+bool wellFormedValuePath(const std::string& path, std::string& error);
+
 class ValuePaths {
  public:
   explicit ValuePaths(Engine& engine) : engine_(engine) {}

@@ -40,7 +40,7 @@ std::optional<int> readIndex(std::string_view rest, std::size_t& used, std::stri
   return static_cast<int>(value);
 }
 
-// NAME or NAME[i]; `what` says what the name is for the messages.
+// NAME, NAME[i] or NAME[i][j]...; `what` says what the name is for the messages.
 std::optional<PathStep> readStep(std::string_view text, const char* what, std::string& error) {
   PathStep step;
   const auto open = text.find_first_of("[]");
@@ -54,14 +54,17 @@ std::optional<PathStep> readStep(std::string_view text, const char* what, std::s
     error = "a ']' without its '['";
     return std::nullopt;
   }
-  std::size_t used = 0;
-  const auto index = readIndex(text.substr(open), used, error);
-  if (!index) return std::nullopt;
-  if (open + used != text.size()) {
-    error = "'" + std::string(text.substr(open + used)) + "' after the index of " + step.name;
-    return std::nullopt;
+  for (std::size_t at = open; at < text.size();) {
+    if (text[at] != '[') {
+      error = "'" + std::string(text.substr(at)) + "' after the index of " + step.name;
+      return std::nullopt;
+    }
+    std::size_t used = 0;
+    const auto index = readIndex(text.substr(at), used, error);
+    if (!index) return std::nullopt;
+    step.indices.push_back(*index);
+    at += used;
   }
-  step.index = *index;
   return step;
 }
 
@@ -119,7 +122,9 @@ std::optional<ValuePath> parseValuePath(std::string_view text, std::string& erro
   auto type = readStep(rest.substr(0, dot), "component type after '#'", error);
   if (!type) return fail(error);
   path.type = std::move(type->name);
-  path.typeIndex = type->index < 0 ? 0 : type->index;
+  if (type->indices.size() > 1)
+    return fail("a component type takes one index, " + path.type + "[n]");
+  path.typeIndex = type->indexed() ? type->indices[0] : 0;
   if (shape == PathShape::Component) {
     if (dot != std::string_view::npos) return fail("a component reference ends at its type");
     return path;

@@ -1,8 +1,9 @@
 #pragma once
 // The one reader of value paths, shared by scene overrides, scenarios and the inspector:
 //   PATH.PROPERTY                   a property of the object at PATH (the last dot splits)
-//   PATH#TYPE.FIELD[i].SUB          a field of the object's first TYPE component, through
-//   PATH#TYPE[n].FIELD              list elements, references, structs and maps; [n] picks
+//   PATH#TYPE.FIELD[i][j].SUB       a field of the object's first TYPE component, through
+//   PATH#TYPE[n].FIELD              list elements (of lists of lists too), references, structs
+//                                   and maps; [n] picks
 //                                   the n-th component of that type (from 0)
 //   PATH#TYPE                       the component itself (a reference), when allowed
 // Anything else is refused with the reason; nothing is guessed.
@@ -15,7 +16,9 @@ namespace ws {
 
 struct PathStep {
   std::string name;
-  int index = -1;  // -1: no [i]
+  std::vector<int> indices;  // [i][j]...: a list element, and an element of that, in order
+
+  bool indexed() const { return !indices.empty(); }
 };
 
 struct ValuePath {
@@ -36,7 +39,7 @@ enum class PathShape {
 std::optional<ValuePath> parseValuePath(std::string_view text, std::string& error,
                                         PathShape shape = PathShape::Value);
 
-// "FIELD[i]": the name and the index, strictly (no sign, digits only, within an int).
+// "FIELD[i][j]": the name and the indexes, strictly (no sign, digits only, within an int).
 std::optional<PathStep> parsePathStep(std::string_view text, std::string& error);
 
 }  // namespace ws

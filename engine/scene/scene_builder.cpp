@@ -669,7 +669,7 @@ class Builder final : public RefResolver {
       std::string reason;
       const auto parsed = parseValuePath(key, reason);
       if (!parsed || !parsed->onComponent() || parsed->steps.size() != 1 ||
-          parsed->steps[0].index >= 0) {
+          parsed->steps[0].indexed()) {
         fail(file, keyAt,
              parsed ? "an override is written PATH#TYPE.FIELD"
                     : "an override is written PATH#TYPE.FIELD: " + reason);

@@ -26,21 +26,24 @@ TEST_P(ValuePathReads, EveryPart) {
   ASSERT_EQ(p->steps.size(), g.steps.size());
   for (std::size_t i = 0; i < g.steps.size(); ++i) {
     EXPECT_EQ(p->steps[i].name, g.steps[i].name);
-    EXPECT_EQ(p->steps[i].index, g.steps[i].index);
+    EXPECT_EQ(p->steps[i].indices, g.steps[i].indices);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, ValuePathReads,
-    ::testing::Values(Good{"Crane/Hook.position", "Crane/Hook", "", 0, {{"position", -1}}},
-                      Good{"Level 1.2/Arm.name", "Level 1.2/Arm", "", 0, {{"name", -1}}},
-                      Good{"Truck#Wheel.radius", "Truck", "Wheel", 0, {{"radius", -1}}},
-                      Good{"Truck#Wheel[3].radius", "Truck", "Wheel", 3, {{"radius", -1}}},
-                      Good{"A#Lift.stops[2].height.max",
-                           "A",
-                           "Lift",
-                           0,
-                           {{"stops", 2}, {"height", -1}, {"max", -1}}}));
+    ::testing::Values(
+        Good{"Crane/Hook.position", "Crane/Hook", "", 0, {{"position", {}}}},
+        Good{"Level 1.2/Arm.name", "Level 1.2/Arm", "", 0, {{"name", {}}}},
+        Good{"Truck#Wheel.radius", "Truck", "Wheel", 0, {{"radius", {}}}},
+        Good{"Truck#Wheel[3].radius", "Truck", "Wheel", 3, {{"radius", {}}}},
+        Good{"A#Lift.stops[2].height.max",
+             "A",
+             "Lift",
+             0,
+             {{"stops", {2}}, {"height", {}}, {"max", {}}}},
+        Good{"Ground#Terrain.heights[28][3]", "Ground", "Terrain", 0, {{"heights", {28, 3}}}},
+        Good{"A#Grid.cells[1][0][7].x", "A", "Grid", 0, {{"cells", {1, 0, 7}}, {"x", {}}}}));
 
 struct Bad {
   const char* text;
@@ -66,6 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Bad{"A#Type[].x", "an empty index"}, Bad{"A#Type[1.x", "an unclosed '['"},
                       Bad{"A#Type.x[99999999999]", "too large"},
                       Bad{"A#Type.x[1]y", "'y' after the index of x"},
+                      Bad{"A#Type.x[1]][2]", "'][2]' after the index of x"},
+                      Bad{"A#Type.x[1][-3]", "a negative index [-3]"},
+                      Bad{"A#Type[1][2].x", "a component type takes one index"},
                       Bad{"A#Type", "no field after the type"}, Bad{"A#Type.", "no field name"},
                       Bad{"A#Type.a..x", "no name after a '.'"},
                       Bad{"#Type.x", "no object path before '#'"}, Bad{"A#B#C.x", "a second '#'"},
