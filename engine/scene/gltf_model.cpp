@@ -19,22 +19,46 @@ namespace {
 constexpr int kMaxNodeDepth = 64;
 constexpr int kMaxImageSize = 8192;  // pixels a side
 
-// Reads the image's size from its header before tinygltf decodes it, so a file that claims
-// an enormous picture is refused instead of allocated.
+// True when [offset, offset + length) lies inside a block of `size` bytes, without wrapping.
+bool fitsIn(uint64_t offset, uint64_t length, uint64_t size) {
+  return offset <= size && length <= size - offset;
+}
+
+// Checks an image's buffer view against its buffer (tinygltf hands over the bytes unchecked),
+// then reads the image's size from its header before tinygltf decodes it, so a file that
+// claims an enormous picture is refused instead of allocated. `user` is the model being read,
+// whose buffers and views are already in.
 bool loadImage(tinygltf::Image* image, const int index, std::string* err, std::string* warn,
                int width, int height, const unsigned char* bytes, int size, void* user) {
+  const std::string what = "image " + std::to_string(index);
+  const auto* gltf = static_cast<const tinygltf::Model*>(user);
+  if (image->bufferView >= 0) {
+    const auto v = static_cast<std::size_t>(image->bufferView);
+    if (!gltf || v >= gltf->bufferViews.size()) {
+      if (err) *err += what + ": buffer view " + std::to_string(v) + " does not exist";
+      return false;
+    }
+    const auto& view = gltf->bufferViews[v];
+    const auto b = static_cast<std::size_t>(view.buffer);
+    if (view.buffer < 0 || b >= gltf->buffers.size() ||
+        !fitsIn(view.byteOffset, view.byteLength, gltf->buffers[b].data.size()) ||
+        view.byteLength > std::size_t(std::numeric_limits<int>::max())) {
+      if (err) *err += what + ": buffer view " + std::to_string(v) + " reaches past its buffer";
+      return false;
+    }
+  }
   int w = 0, h = 0, channels = 0;
-  if (!stbi_info_from_memory(bytes, size, &w, &h, &channels)) {
-    if (err) *err += "image " + std::to_string(index) + " is not a PNG or JPEG picture";
+  if (size <= 0 || !bytes || !stbi_info_from_memory(bytes, size, &w, &h, &channels)) {
+    if (err) *err += what + " is not a PNG or JPEG picture";
     return false;
   }
   if (w > kMaxImageSize || h > kMaxImageSize) {
     if (err)
-      *err += "image " + std::to_string(index) + " is " + std::to_string(w) + " x " +
-              std::to_string(h) + " pixels, more than " + std::to_string(kMaxImageSize) + " a side";
+      *err += what + " is " + std::to_string(w) + " x " + std::to_string(h) +
+              " pixels, more than " + std::to_string(kMaxImageSize) + " a side";
     return false;
   }
-  return tinygltf::LoadImageData(image, index, err, warn, width, height, bytes, size, user);
+  return tinygltf::LoadImageData(image, index, err, warn, width, height, bytes, size, nullptr);
 }
 
 // Thrown inside the reader with what is wrong; the entry point turns it into the error text.
@@ -104,6 +128,11 @@ struct AccessorSpan {
         std::memcpy(&v, p, 2);
         return normalized ? std::max(v / 32767.0, -1.0) : v;
       }
+      case TINYGLTF_COMPONENT_TYPE_INT: {
+        int32_t v;
+        std::memcpy(&v, p, 4);
+        return v;
+      }
       case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
         uint32_t v;
         std::memcpy(&v, p, 4);
@@ -111,6 +140,39 @@ struct AccessorSpan {
       }
       default:
         return 0;
+    }
+  }
+
+  // An element as the whole number it holds, whatever its component type, never normalised.
+  int64_t integer(std::size_t element) const {
+    const unsigned char* p = data + element * stride;
+    switch (componentType) {
+      case TINYGLTF_COMPONENT_TYPE_BYTE:
+        return static_cast<int8_t>(*p);
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+        return *p;
+      case TINYGLTF_COMPONENT_TYPE_SHORT: {
+        int16_t v;
+        std::memcpy(&v, p, 2);
+        return v;
+      }
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+        uint16_t v;
+        std::memcpy(&v, p, 2);
+        return v;
+      }
+      case TINYGLTF_COMPONENT_TYPE_INT: {
+        int32_t v;
+        std::memcpy(&v, p, 4);
+        return v;
+      }
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
+        uint32_t v;
+        std::memcpy(&v, p, 4);
+        return v;
+      }
+      default:
+        return -1;
     }
   }
 };
@@ -177,14 +239,15 @@ class Reader {
     const auto& buffer = at(g_.buffers, view.buffer, "buffer");
     s.stride = view.byteStride ? view.byteStride : element;
     if (s.stride < element) throw BadModel{what + " has a stride shorter than its elements"};
-    // In 64 bits, and checked before multiplying, so a huge count cannot wrap around.
-    const uint64_t viewEnd = uint64_t(view.byteOffset) + view.byteLength;
-    const uint64_t start = uint64_t(view.byteOffset) + a.byteOffset;
-    if (viewEnd > buffer.data.size() || start > viewEnd ||
-        (s.count - 1) > (viewEnd - start) / s.stride ||
-        start + (s.count - 1) * s.stride + element > viewEnd)
+    if (!fitsIn(view.byteOffset, view.byteLength, buffer.data.size()))
+      throw BadModel{what + ": buffer view " + std::to_string(a.bufferView) +
+                     " reaches past the end of its buffer"};
+    // Within the view, checked before multiplying, so a huge count cannot wrap around.
+    const uint64_t room = view.byteLength;
+    if (!fitsIn(a.byteOffset, element, room) ||
+        (s.count - 1) > (room - a.byteOffset - element) / s.stride)
       throw BadModel{what + " reaches past the end of its buffer"};
-    s.data = buffer.data.data() + start;
+    s.data = buffer.data.data() + view.byteOffset + a.byteOffset;
     return s;
   }
 
@@ -280,11 +343,13 @@ class Reader {
         if (s.components != 1 || s.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT)
           throw BadModel{where + " has indices that are not whole numbers"};
         indices.resize(s.count);
+        const auto vertices = static_cast<int64_t>(positions.size());
         for (std::size_t i = 0; i < s.count; ++i) {
-          const double v = s.component(i, 0);
-          if (v < 0 || v >= double(positions.size()))
-            throw BadModel{where + " has index " + std::to_string(uint64_t(v)) + " past its " +
-                           std::to_string(positions.size()) + " vertices"};
+          const int64_t v = s.integer(i);
+          if (v < 0) throw BadModel{where + " has a negative index " + std::to_string(v)};
+          if (v >= vertices)
+            throw BadModel{where + " has index " + std::to_string(v) + " past its " +
+                           std::to_string(vertices) + " vertices"};
           indices[i] = static_cast<uint32_t>(v);
         }
       } else {
@@ -432,9 +497,9 @@ std::shared_ptr<Model> loadGltfModel(const std::string& path, std::string& error
   const std::filesystem::path folder = std::filesystem::canonical(
       std::filesystem::absolute(path, folderError).parent_path(), folderError);
   tinygltf::TinyGLTF loader;
-  loader.SetImageLoader(&loadImage, nullptr);
-  loader.SetFsCallbacks(folderOnly(&folder));
   tinygltf::Model gltf;
+  loader.SetImageLoader(&loadImage, &gltf);
+  loader.SetFsCallbacks(folderOnly(&folder));
   std::string err, warn;
   bool ok = false;
   try {

@@ -73,6 +73,33 @@ std::string namePairs(int n) {
 
 const File kRun = {"run.scenario.json", scenario("s.json")};
 
+// A scene holding the model m.gltf, and that model: one triangle's three positions and, after
+// them, three signed-byte indices 0, 1, -64 in one 40-byte buffer. `views` and `accessors`
+// are the JSON lists; `extra` adds keys (images).
+std::vector<File> withModel(const std::string& views, const std::string& accessors,
+                            const std::string& extra = "") {
+  const std::string model =
+      "{\"asset\": {\"version\": \"2.0\"}, \"buffers\": [{\"byteLength\": 40, \"uri\": "
+      "\"data:application/octet-stream;base64,"
+      "AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAAAAAAIA/AAHAAA==\"}], \"bufferViews\": " +
+      views + ", \"accessors\": " + accessors +
+      ", \"meshes\": [{\"primitives\": [{\"attributes\": {\"POSITION\": 0}, \"indices\": "
+      "1}]}], \"nodes\": [{\"mesh\": 0}]" +
+      extra + "}";
+  return {
+      kRun, {"s.json", sceneWith("{\"model\": \"m.gltf\", \"name\": \"M\"}")}, {"m.gltf", model}};
+}
+
+const std::string kViews =
+    "[{\"buffer\": 0, \"byteLength\": 36}, {\"buffer\": 0, \"byteOffset\": 36, "
+    "\"byteLength\": 3}]";
+std::string positions(int count) {
+  return "{\"bufferView\": 0, \"componentType\": 5126, \"count\": " + std::to_string(count) +
+         ", \"type\": \"VEC3\"}";
+}
+const std::string kSignedBytes =
+    "{\"bufferView\": 1, \"componentType\": 5120, \"count\": 3, \"type\": \"SCALAR\"}";
+
 std::vector<Case> cases() {
   return {
       {"NumberTooLargeInScene",
@@ -296,6 +323,39 @@ std::vector<Case> cases() {
        {kRun, {"s.json", sceneWith("{\"name\": \"B/C\"}")}},
        0,
        "s.json: object 'B/C' has a '/' in its name; a path cannot reach it"},
+      {"GltfImageViewPastItsBuffer",
+       {kRun,
+        {"s.json", sceneWith("{\"model\": \"m.gltf\", \"name\": \"M\"}")},
+        {"m.gltf",
+         "{\"asset\":{\"version\":\"2.0\"},\"images\":[{\"bufferView\":0,\"mimeType\":"
+         "\"image/png\"}],\"bufferViews\":[{\"buffer\":0,\"byteOffset\":4000,\"byteLength\":"
+         "64}],\"buffers\":[{\"byteLength\":4,\"uri\":\"data:application/octet-stream;base64,"
+         "AAAAAA==\"}]}"}},
+       2,
+       "m.gltf' could not be read: image 0: buffer view 0 reaches past its buffer"},
+      {"GltfNegativeIndex", withModel(kViews, "[" + positions(3) + ", " + kSignedBytes + "]"), 2,
+       "m.gltf' could not be read: mesh '' primitive 0 has a negative index -64"},
+      {"GltfAccessorPastItsView", withModel(kViews, "[" + positions(4) + ", " + kSignedBytes + "]"),
+       2, "m.gltf' could not be read: POSITION accessor 0 reaches past the end of its buffer"},
+      {"GltfAccessorCountThatWouldWrap",
+       withModel(kViews, "[" + positions(3) +
+                             ", {\"bufferView\": 1, \"componentType\": 5125, "
+                             "\"count\": 4611686018427387905, \"type\": \"SCALAR\"}]"),
+       2, "m.gltf' could not be read: index accessor 1 reaches past the end of its buffer"},
+      {"GltfViewPastItsBuffer",
+       withModel("[{\"buffer\": 0, \"byteOffset\": 4000, \"byteLength\": 36}, "
+                 "{\"buffer\": 0, \"byteOffset\": 36, \"byteLength\": 3}]",
+                 "[" + positions(3) + ", " + kSignedBytes + "]"),
+       2,
+       "m.gltf' could not be read: POSITION accessor 0: buffer view 0 reaches past the end of "
+       "its buffer"},
+      {"GltfViewWrappingAround",
+       withModel("[{\"buffer\": 0, \"byteOffset\": 18446744073709551600, \"byteLength\": 36}, "
+                 "{\"buffer\": 0, \"byteOffset\": 36, \"byteLength\": 3}]",
+                 "[" + positions(3) + ", " + kSignedBytes + "]"),
+       2,
+       "m.gltf' could not be read: POSITION accessor 0: buffer view 0 reaches past the end of "
+       "its buffer"},
   };
 }
 
