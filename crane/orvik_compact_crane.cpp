@@ -5,9 +5,7 @@
 
 #include "crane/crane_tints.h"
 #include "crane/orvik_compact_support.h"
-#include "crane/part_slide.h"
 #include "engine/core/engine.h"
-#include "engine/core/part_motion.h"
 #include "engine/input/input.h"
 #include "engine/packages/crane_truck_kit/crane_carrier_body.h"
 #include "engine/physics/rigid_body.h"
@@ -15,6 +13,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
+#include "machines/joystick_flags.h"
+#include "machines/part_motion.h"
+#include "machines/tint.h"
 
 namespace ws {
 
@@ -146,12 +147,11 @@ constexpr float kCabinSlideAngle = 6.33f;
 // The extension display reads 113 with the boom fully out: the drums stop there.
 constexpr int kFullExtension = 113;
 constexpr float kExtensionScale = 3.6f;
+// The telescope stick needs a firmer push than the others.
+constexpr float kTelescopeThreshold = 0.5f;
 const Vec3 kRight(1, 0, 0);
 const Vec3 kUp(0, 1, 0);
 
-void tint(const Ref<Image>& image, const Color& color) {
-  if (image) image->color = color;
-}
 void setLocalAngle(const Ref<GameObject>& part, float degrees, const Vec3& axis) {
   if (part) part->transform().setLocalRotation(angleAxis(degrees, axis));
 }
@@ -201,12 +201,9 @@ void OrvikCompactCrane::Update() {
   const float slewAxis = Joystick::horizontalOf(e, "vincana");
   const float boomAxis = Joystick::verticalOf(e, "vincana");
   const float telescopeAxis = Joystick::verticalOf(e, "vincyan");
-  govdesag = slewAxis > 0.3f;
-  govdesol = slewAxis < -0.3f;
-  anakolindir = boomAxis < -0.3f;
-  anakolkaldir = boomAxis > 0.3f;
-  kolkisalt = telescopeAxis > 0.5f;
-  koluzat = telescopeAxis < -0.5f;
+  flagsFromAxis(slewAxis, govdesag, govdesol);
+  flagsFromAxis(boomAxis, anakolkaldir, anakolindir);
+  flagsFromAxis(telescopeAxis, kolkisalt, koluzat, kTelescopeThreshold);
 }
 
 void OrvikCompactCrane::LateUpdate() {

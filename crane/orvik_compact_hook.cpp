@@ -12,6 +12,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
+#include "machines/joystick_flags.h"
 
 namespace ws {
 
@@ -142,8 +143,7 @@ void OrvikCompactHook::Update() {
     if (ipuzat) kod_uzat();
     if (ipkisalt) kod_kisalt();
     const float cable = Joystick::horizontalOf(engine(), "vincyan");
-    ipuzat = cable > 0.3f;
-    ipkisalt = cable < -0.3f;
+    flagsFromAxis(cable, ipuzat, ipkisalt);
   }
   loadTurnKeys();
 }

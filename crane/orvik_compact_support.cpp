@@ -2,11 +2,12 @@
 
 #include "crane/crane_tints.h"
 #include "crane/orvik_compact_crane.h"
-#include "crane/part_slide.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "machines/part_motion.h"
+#include "machines/tint.h"
 
 namespace ws {
 
@@ -170,11 +171,11 @@ void OrvikCompactSupport::SupportMoveLift() {
 void OrvikCompactSupport::toggle(std::size_t index) {
   StabiliserSupport& s = supports[index];
   if (!s.leftOut) {
-    if (s.light) s.light->color = tints::kIdle;
+    tint(s.light, tints::kIdle);
     s.leftOut = true;
     detalsSupport = true;
   } else {
-    if (s.light) s.light->color = tints::kActive;
+    tint(s.light, tints::kActive);
     s.leftOut = false;
   }
 }

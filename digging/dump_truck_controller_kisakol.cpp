@@ -1,8 +1,8 @@
 #include "digging/dump_truck_controller_kisakol.h"
 
-#include "digging/joystick_flags.h"
 #include "engine/core/engine.h"
 #include "engine/ui/joystick.h"
+#include "machines/joystick_flags.h"
 
 namespace ws {
 

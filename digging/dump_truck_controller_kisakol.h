@@ -1,5 +1,5 @@
 #pragma once
-#include "vehicles/truckdamper.h"
+#include "machines/truckdamper.h"
 
 namespace ws {
 

@@ -3,8 +3,8 @@
 #include "digging/rear_arron.h"
 #include "digging/working_sound.h"
 #include "engine/core/engine.h"
-#include "engine/core/part_motion.h"
 #include "engine/input/input.h"
+#include "machines/part_motion.h"
 
 namespace ws {
 

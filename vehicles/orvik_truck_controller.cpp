@@ -15,6 +15,7 @@
 #include "engine/render/material.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "machines/tint.h"
 #include "vehicles/wheel_visual.h"
 
 namespace ws {
@@ -103,10 +104,6 @@ constexpr Color kGreen{72 / 255.0f, 1, 76 / 255.0f, 245 / 255.0f};
 constexpr Color kRed{1, 64 / 255.0f, 64 / 255.0f, 245 / 255.0f};
 constexpr int kHitchLayerMask = 1 << 10;
 constexpr float kBlinkHalfPeriod = 0.3f;
-
-void tint(const Ref<Image>& image, const Color& color) {
-  if (image) image->color = color;
-}
 
 void setLight(const Ref<ws::Light>& light, bool on) {
   if (light) light->setEnabled(on);

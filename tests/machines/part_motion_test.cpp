@@ -1,9 +1,9 @@
-#include "engine/core/part_motion.h"
+#include "machines/part_motion.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "expect_near.h"
+#include "tests/core/expect_near.h"
 
 namespace ws {
 namespace {

@@ -3,6 +3,7 @@
 // local positions, a part turning about one axis between two limits, and the two ends of a
 // hydraulic cylinder kept facing each other.
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 
 namespace ws {
 
@@ -11,6 +12,8 @@ class Transform;
 
 // One frame of a slide toward `target` (local): lands exactly on it when closer than `step`.
 void stepLinearJoint(Transform& part, const Vec3& target, float step);
+// The same for a part a scene may leave unset: a missing part is skipped.
+void slidePart(const Ref<GameObject>& part, const Vec3& target, float step);
 
 // One frame of a turn: `angles[axis]` (degrees, 0 X, 1 Y, 2 Z) changes by `delta`, is clamped
 // to [lo, hi], and the part's local rotation is rebuilt from all three stored angles.

@@ -1,4 +1,4 @@
-#include "engine/core/part_motion.h"
+#include "machines/part_motion.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -7,6 +7,10 @@ namespace ws {
 
 void stepLinearJoint(Transform& part, const Vec3& target, float step) {
   part.setLocalPosition(moveTowards(part.localPosition(), target, step));
+}
+
+void slidePart(const Ref<GameObject>& part, const Vec3& target, float step) {
+  if (part) stepLinearJoint(part->transform(), target, step);
 }
 
 void stepRotaryJoint(Transform& part, Vec3& angles, int axis, float delta, float lo, float hi) {

@@ -1,4 +1,4 @@
-#include "vehicles/truckdamper.h"
+#include "machines/truckdamper.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "digging/piston_pair.h"
+#include "machines/piston_pair.h"
 
-#include "engine/core/part_motion.h"
+#include "machines/part_motion.h"
 
 namespace ws {
 
