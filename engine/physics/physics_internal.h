@@ -78,11 +78,13 @@ struct BodyRecord {
   bool posesDirty = false;
   bool inWorld = false;
   bool pendingAdd = false;  // in our world, waiting for its shape to enter Bullet's
-  bool kinematicApplied = false;
-  float massApplied = -1;
-  int constraintsApplied = -1;
-  bool gravityApplied = true;
-  float dragApplied = -1, angularDragApplied = -1;
+  // What Bullet holds now. The dirty flag says some setting changed; these say which,
+  // because applying the others again would wake a resting body or drop its velocity.
+  bool kinematicApplied = false;  // also read by the filter and wheels between steps
+  float massApplied = -1;         // spares working out the inertia again for the same mass
+  int constraintsApplied = -1;    // applying freezes wakes the body and scales its velocity
+  bool gravityApplied = true;     // also read when the world gravity or the mass changes
+  float dragApplied = -1, angularDragApplied = -1;  // also redone when the step length changes
   int layer = 0;
   bool hasMoveTarget = false;
   Vec3 movePosition{0, 0, 0};
@@ -103,11 +105,13 @@ struct JointRecord {
   bool spinsFree = false;     // a free-spinning motor decides every step whether it pushes
   btRigidBody* a = nullptr;
   btRigidBody* b = nullptr;
+  // The frame the constraint was made with: a new axis remakes it, new anchors only move it.
   Vec3 anchorApplied{0, 0, 0};
   Vec3 connectedApplied{0, 0, 0};
   Vec3 axisApplied{0, 0, 0};
   bool configured = false;  // the connected anchor has been worked out
-  // A joint's settings as numbers, to tell whether any changed since the last step.
+  // A joint's limits, motors and drives as numbers. The dirty flag fires for anchors and
+  // the axis as well, which must not wake the bodies; a change of these does.
   struct Settings {
     std::array<float, 48> values{};
     int count = 0;
@@ -138,6 +142,8 @@ PhysicsWorld& physicsOf(Engine& engine);
 // The collider a hit on `object` (child `index` of a compound) belongs to.
 Collider* colliderOf(const btCollisionObject* object, int index);
 RigidBody* bodyOf(const btCollisionObject* object);
+// The body a tagged object is, is part of or rides on.
+const BodyRecord* ownerOf(const ObjectTag* tag);
 // The Bullet world transform of a collider's shape.
 btTransform shapeTransform(const ColliderRecord& record);
 // Makes the joint's constraint when both bodies are in the world, and keeps its settings

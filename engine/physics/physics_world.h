@@ -61,20 +61,26 @@ class PhysicsWorld : public System {
 
  private:
   struct Pair;
+  // The step, one file a stage, in the order fixedStep runs them.
+  // body_sync.cpp: settings and moved poses into Bullet; poses back after the step.
   void syncBodies(float dt);
   void applySettings(BodyRecord* record, float dt);
-  void syncColliders();
-  void rebuildShapes();
   void writeBack();
+  // collider_sync.cpp: shapes, poses and homes of the colliders.
+  void syncColliders();
+  void detachFromOwner(ColliderRecord& record);
+  // body_shape.cpp: compounds, centres of mass and mass properties.
+  void rebuildShapes();
+  // contact_events.cpp: touches read from the manifolds, and the calls they make.
   void forgetTriggerContacts();
-  void breakJoints();
   void deliverEvents();
   bool hears(ColliderRecord& record) const;
   bool quiet(const btCollisionObject* object);
   void deliver(const Pair& pair, int call) const;
   void deliverExit(Collider* first, Collider* second, bool trigger, const Collider* leaving) const;
   void flushExits();
-  void detachFromOwner(ColliderRecord& record);
+  // physics_world.cpp: registration and the step itself.
+  void breakJoints();
 
   Engine& engine_;
   Vec3 gravity_{0, -9.81f, 0};
