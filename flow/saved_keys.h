@@ -34,6 +34,8 @@ inline constexpr std::string_view Quality = "Quality";
 inline constexpr std::string_view Resolution = "Resolution";
 inline constexpr std::string_view ilkoyun = "ilkoyun";
 inline constexpr std::string_view ads = "ads";
+// The loads delivered in the level being played, shared by its delivery zones.
+inline constexpr std::string_view sayi = "sayi";
 
 // Plain concatenation with the decimal number: ("Engine", 2) -> "Engine2".
 inline std::string composed(std::string_view word, int number) {
