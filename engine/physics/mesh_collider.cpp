@@ -3,11 +3,12 @@
 #include <array>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/geometry/shown_mesh.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/mesh_renderer.h"
 
 namespace ws {
 
@@ -65,12 +66,15 @@ void MeshCollider::setMesh(PrimitiveMesh mesh) {
 }
 
 void MeshCollider::Awake() {
-  auto* renderer = getComponent<MeshRenderer>();
-  if (!renderer || meshSet_ || sharedMesh) return;
-  if (renderer->sharedMesh)
-    sharedMesh = renderer->sharedMesh;
+  if (meshSet_ || sharedMesh) return;
+  const ShownMesh* shown = nullptr;
+  for (Component* c : gameObject().getComponents<Component>())
+    if ((shown = dynamic_cast<const ShownMesh*>(c))) break;
+  if (!shown) return;
+  if (auto asset = shown->shownAsset())
+    sharedMesh = std::move(asset);
   else
-    mesh_ = renderer->mesh;
+    mesh_ = shown->shownPrimitive();
 }
 
 bool MeshCollider::usesTriangles() const {

@@ -2,16 +2,16 @@
 #include <memory>
 #include <vector>
 
+#include "engine/geometry/mesh.h"
+#include "engine/geometry/primitive_mesh.h"
 #include "engine/physics/collider.h"
-#include "engine/render/mesh.h"
-#include "engine/render/primitive_mesh.h"
 
 namespace ws {
 
 // A collider of a mesh's own shape: its triangles on a static collider, the convex hull of
 // its vertices when `convex` is set. A moving body cannot carry triangles, so there it is a
 // hull either way (logged once). Without a mesh of its own it takes the one its object's
-// MeshRenderer shows: the mesh asset, or else the built-in mesh.
+// renderer shows: the mesh asset, or else the built-in mesh.
 class MeshCollider : public Collider {
   WS_TYPE(MeshCollider, Collider)
   bool convex = false;

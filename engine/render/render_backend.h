@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/geometry/mesh.h"
 #include "engine/geometry/mesh_data.h"
+#include "engine/geometry/primitive_mesh.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/primitive_mesh.h"
 
 namespace ws {
 

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "engine/core/file_read.h"
-#include "engine/render/primitive_mesh.h"
+#include "engine/geometry/primitive_mesh.h"
 #include "engine/scene/gltf_axes.h"
 
 namespace ws {

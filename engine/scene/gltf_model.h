@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/geometry/mesh.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh.h"
 
 namespace ws {
 
