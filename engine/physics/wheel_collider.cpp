@@ -162,13 +162,15 @@ void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt
     Engine& engine = body.engine();
     const int mask = physicsOf(engine).layerMaskOf(body.gameObject().layer);
     const bool pushes = !br.kinematicApplied && (body.constraints & freeze::All) != freeze::All;
-    // Torque, or a change of brake or steer, wakes a parked vehicle.
+    // Torque, or a change of brake, steer or mount, wakes a parked vehicle: a mount moved
+    // while it sleeps would otherwise sink the wheel into the ground all at once.
     bool driven = false;
     for (WheelCollider* w : group) {
       driven = driven || w->motorTorque != 0 || w->brakeTorque != w->lastBrake_ ||
-               w->steerAngle != w->lastSteer_;
+               w->steerAngle != w->lastSteer_ || w->center != w->lastCenter_;
       w->lastBrake_ = w->brakeTorque;
       w->lastSteer_ = w->steerAngle;
+      w->lastCenter_ = w->center;
     }
     if (pushes && driven) rb.activate(true);
     const bool awake = pushes && rb.isActive();
@@ -241,7 +243,14 @@ void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt
                     s.damper * rate;
       force += s.spring * kBumpStop * overshoot;
       force = std::max(force, 0.0f);
-      c.load = force * dt;
+      // The spring lifts its point no faster than it would unwinding its own travel: no
+      // quicker than that travel in one step, nor than the spring's own swing on the mass it
+      // carries, so a wheel sunk deep (a mount moved, a heavy landing) does not fling the body.
+      const float kUp = std::max(inverseMassAlong(rb, c.arm, c.up), 1e-9f);
+      const float unwind = std::min(compression + overshoot, travel);
+      const float fastest = unwind * std::min(1.0f / dt, std::sqrt(std::max(s.spring, 0.0f) * kUp));
+      const float lift = pointVelocity(c.arm).dot(c.up);
+      c.load = std::min(force * dt, std::max(fastest - lift, 0.0f) / kUp);
 
       const Vec3 normal = hit.normal;
       const Vec3 heading =

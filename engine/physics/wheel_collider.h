@@ -53,6 +53,7 @@ class WheelCollider : public Component {
   float lastCompression_ = 0;
   float lastBrake_ = 0;
   float lastSteer_ = 0;
+  Vec3 lastCenter_{0, 0, 0};
   bool grounded_ = false;
   bool registered_ = false;
   WheelHit hit_;

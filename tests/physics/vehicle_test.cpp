@@ -148,6 +148,39 @@ TEST_F(TruckTest, MovingTheMountsLiftsTheBody) {
   EXPECT_NEAR(truck->transform().position().y, before + 0.1f, 0.01f);
 }
 
+// A parked truck falls asleep; mounts moved then wake it, so it rises with them step by step.
+TEST_F(TruckTest, MountsMovedWhileAsleepWakeTheBody) {
+  build();
+  brake(50);
+  run(8);
+  ASSERT_TRUE(body->isSleeping());
+  const float before = truck->transform().position().y;
+  for (int frame = 0; frame < 100; ++frame) {
+    for (WheelCollider* w : front) w->center.y -= 0.0045f;
+    for (WheelCollider* w : rear) w->center.y -= 0.0045f;
+    run(0.02f);
+  }
+  run(1);
+  EXPECT_NEAR(truck->transform().position().y, before + 0.45f, 0.02f);
+}
+
+// Mounts sunk far below the ground in one go: the springs lift the body no faster than their
+// own swing, so it hops a little and lands level instead of flying.
+TEST_F(TruckTest, ADeepCompressionDoesNotFlingTheBody) {
+  build();
+  const float before = truck->transform().position().y;
+  for (WheelCollider* w : front) w->center.y -= 0.45f;
+  for (WheelCollider* w : rear) w->center.y -= 0.45f;
+  float highest = before;
+  for (int frame = 0; frame < 150; ++frame) {
+    run(0.02f);
+    highest = std::max(highest, truck->transform().position().y);
+  }
+  EXPECT_LT(highest, before + 2.0f);  // unbounded, it flies some ten metres
+  EXPECT_NEAR(truck->transform().position().y, before + 0.45f, 0.02f);
+  EXPECT_NEAR(truck->transform().eulerAngles().x, 0, 1.0f);
+}
+
 // Too much torque for the grip spins the wheel past the ground speed; on a road it rolls.
 struct GripCase {
   const char* name;
