@@ -39,9 +39,7 @@ constexpr float kGroundReach = 50;  // how far above the camera the ground is lo
 }  // namespace
 
 float CameraOrvik::ClampAngle(float angle, float min, float max) {
-  if (angle < -360) angle += 360;
-  if (angle > 360) angle -= 360;
-  return clamp(angle, min, max);
+  return clampOrbitAngle(angle, min, max);
 }
 
 void CameraOrvik::Start() { targetCam = startPositionCam; }

@@ -118,6 +118,12 @@ float wrapAngle180(float degrees) {
 
 float clampAngle(float degrees, float lo, float hi) { return clamp(wrapAngle180(degrees), lo, hi); }
 
+float clampOrbitAngle(float degrees, float lo, float hi) {
+  if (degrees < -360) degrees += 360;
+  if (degrees > 360) degrees -= 360;
+  return clamp(degrees, lo, hi);
+}
+
 float deltaAngle(float current, float target) { return wrapAngle180(target - current); }
 
 float repeat(float t, float length) {

@@ -55,6 +55,9 @@ float clamp01(float value);
 // Clamps an angle in degrees to [lo, hi], reading the angle in -180..180 first, so that a
 // reported local angle of 350 counts as -10.
 float clampAngle(float degrees, float lo, float hi);
+// The orbit cameras' limit: an angle beyond one full turn either way is brought back by one
+// turn, then clamped to [lo, hi] (so -370 becomes -10 before the clamp).
+float clampOrbitAngle(float degrees, float lo, float hi);
 // Signed shortest difference target - current, in -180..180.
 float deltaAngle(float current, float target);
 // Angle in degrees wrapped to [0, 360).

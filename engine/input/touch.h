@@ -2,10 +2,11 @@
 #include <optional>
 
 #include "engine/core/math.h"
+#include "engine/core/reflection.h"
 
 namespace ws {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+WS_ENUM(TouchPhase, Began, Moved, Stationary, Ended, Canceled)
 
 // A finger on the screen as the game reads it; positions in screen pixels.
 struct Touch {
@@ -14,6 +15,7 @@ struct Touch {
   Vec2 deltaPosition{0.0f};  // since the previous frame
   TouchPhase phase = TouchPhase::Canceled;
 };
+WS_STRUCT_DECL(Touch)
 
 // A finger as a backend reports it. Phase and delta are worked out from the previous frame
 // unless the backend gives them (a scenario may give both).

@@ -1,0 +1,50 @@
+# Writes the small test scenes of this folder: python3 tests/scenarios/cameras/make_scenes.py
+import json, os
+
+MATS = {"Ground": {"color": [0.42, 0.4, 0.34, 1]}, "Paint": {"color": [0.8, 0.2, 0.1, 1]},
+        "Wall": {"color": [0.6, 0.6, 0.62, 1]}}
+
+
+def box(name, pos, size, mat, body=False, tag=None, layer=None, rot=(0, 0, 0)):
+    c = [{"type": "BoxCollider"}, {"type": "MeshRenderer", "mesh": "box", "materials": [{"asset": mat}]}]
+    if body:
+        c.append({"type": "RigidBody", "isKinematic": True})
+    o = {"name": name, "position": list(pos), "rotation": list(rot), "scale": list(size), "components": c}
+    if tag:
+        o["tag"] = tag
+    if layer is not None:
+        o["layer"] = layer
+    return o
+
+
+def ground(size=200):
+    return {"name": "Ground", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [size, 1, size]}],
+            "children": [{"name": "Surface", "position": [0, 0.5, 0], "scale": [size / 10, 1, size / 10],
+                          "components": [{"type": "MeshRenderer", "mesh": "plane", "materials": [{"asset": "Ground"}]}]}]}
+
+
+sun = {"name": "Sun", "rotation": [50, -30, 0], "components": [{"type": "Light", "lightType": "Directional", "intensity": 1.1}]}
+
+
+def scene(name, objects):
+    return {"name": name, "settings": {"fixedStep": 0.02, "skybox": "Day"}, "assets": {"materials": MATS}, "objects": objects}
+
+
+# A car on open ground; the touch orbit camera starts turned 30 and tilted 20; a wall 10 units
+# to the east of the car stands in the way of the mouse orbit camera.
+orbit = scene("orbit", [
+    sun, ground(),
+    box("Car", (0, 0.5, 0), (1.8, 1, 4), "Paint", body=True, tag="Player"),
+    box("Wall", (10, 2, 0), (1, 4, 20), "Wall"),
+    {"name": "Camera-4-Orbit", "position": [0, 3, -5], "rotation": [20, 30, 0],
+     "components": [{"type": "Camera"}, {"type": "CameraMove", "yOffset": 0.5, "pinchSpeed": 1}]},
+    {"name": "Orbit Camera", "position": [0, 3, -8],
+     "components": [{"type": "Camera", "depth": 1}, {"type": "CameraOrbitEx", "xSpeed": 100, "ySpeed": 40}]},
+    {"name": "Drag", "components": [{"type": "DragCamera"}]},
+])
+
+here = os.path.dirname(os.path.abspath(__file__))
+for s in [orbit]:
+    with open(os.path.join(here, s["name"] + ".json"), "w") as f:
+        json.dump(s, f, indent=1)
+        f.write("\n")
