@@ -6,6 +6,7 @@
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_settings.h"
 #include "flow/saved_keys.h"
+#include "flow/saved_sky.h"
 
 namespace ws {
 
@@ -32,22 +33,28 @@ WS_REFLECT(kontrol, t) {
 }
 
 void kontrol::Start() {
-  const bool removed = engine().require<Prefs>().getInt(keys::ads) == 1;
+  Prefs& prefs = engine().require<Prefs>();
+  const bool removed = prefs.getInt(keys::ads) == 1;
   if (removed) log().info("reklamlar kaldırıldı");
   if (reklamlar)
     reklamlar->setActive(!removed);
   else
     reportMissing("reklamlar");
   if (!removed) log().info("reklamlar devamediyor");
+  // The first-play tip stays away once the player has said they got it.
+  if (ogret && prefs.getInt(keys::ilkoyun) == 1) ogret->setActive(false);
+  applySavedSky(engine(), {bir, iki, uc});
 }
 
-void kontrol::skydegis() { setSky(bir, "bir"); }
-void kontrol::skydegis2() { setSky(iki, "iki"); }
-void kontrol::skydegis3() { setSky(uc, "uc"); }
+void kontrol::skydegis() { setSky(bir, "bir", 1); }
+void kontrol::skydegis2() { setSky(iki, "iki", 2); }
+void kontrol::skydegis3() { setSky(uc, "uc", 3); }
 
-void kontrol::setSky(const std::shared_ptr<Material>& material, const char* field) {
+// The choice is saved so that the levels and the other menus show the same sky.
+void kontrol::setSky(const std::shared_ptr<Material>& material, const char* field, int choice) {
   if (!material) return reportMissing(field);
   engine().require<RenderSettings>().skybox = material;
+  engine().require<Prefs>().setInt(keys::Sky, choice);
 }
 
 void kontrol::yuksek() { engine().require<QualitySettings>().SetQualityLevel(2, true); }
@@ -58,6 +65,7 @@ void kontrol::ilktamam() {
   Prefs& prefs = engine().require<Prefs>();
   prefs.setInt(keys::ilkoyun, 1);
   prefs.save();
+  if (ogret) ogret->setActive(false);
 }
 
 // The advert object stays as it is until the menu starts again.

@@ -18,7 +18,7 @@ class kontrol : public Component {
   std::shared_ptr<Material> iki;
   std::shared_ptr<Material> uc;
   Ref<GameObject> konum;
-  Ref<GameObject> ogret;
+  Ref<GameObject> ogret;  // the first-play tip, hidden for good by ilktamam
   // The game's store page, opened by the rate button.
   std::string storeUrl = "https://store.example.com/apps/worksite";
 
@@ -37,7 +37,7 @@ class kontrol : public Component {
   void cikis();
 
  private:
-  void setSky(const std::shared_ptr<Material>& material, const char* field);
+  void setSky(const std::shared_ptr<Material>& material, const char* field, int choice);
 };
 
 }  // namespace ws

@@ -5,6 +5,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/math.h"
 #include "engine/prefs/prefs.h"
+#include "flow/level_loader.h"
+#include "flow/level_loadercity.h"
 
 namespace ws {
 
@@ -23,6 +25,16 @@ void activateSavedLevel(Component& loader, const std::vector<Ref<GameObject>>& l
                          " level groups; playing level " + std::to_string(index));
   if (!levels[index]) return loader.reportMissing("Levels[" + std::to_string(index) + "]");
   levels[index]->setActive(true);
+}
+
+bool isLastLevel(Engine& engine, std::string_view key) {
+  std::size_t count = 0;
+  if (const auto* loader = engine.findObjectOfType<LevelLoader>(true))
+    count = loader->Levels.size();
+  else if (const auto* city = engine.findObjectOfType<LevelLoadercity>(true))
+    count = city->Levels.size();
+  if (count == 0) return false;
+  return engine.require<Prefs>().getInt(key) >= static_cast<int>(count) - 1;
 }
 
 }  // namespace ws

@@ -36,6 +36,8 @@ inline constexpr std::string_view ilkoyun = "ilkoyun";
 inline constexpr std::string_view ads = "ads";
 // The loads delivered in the level being played, shared by its delivery zones.
 inline constexpr std::string_view sayi = "sayi";
+// The menu's sky choice, 1 to 3 (0: the scene's own), kept for every scene.
+inline constexpr std::string_view Sky = "Sky";
 
 // Plain concatenation with the decimal number: ("Engine", 2) -> "Engine2".
 inline std::string composed(std::string_view word, int number) {

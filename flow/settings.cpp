@@ -37,8 +37,11 @@ void Settings::Start() {
   showToggle(AmbientSound, keys::AmbientSound);
   showToggle(Shaft, keys::Shaft);
   showToggle(amplifyColor, keys::amplifyColor);
+  // Before any choice is saved the list shows the quality the game runs at.
   if (qualityDrop)
-    qualityDrop->setValue(prefs.getInt(keys::Quality));
+    qualityDrop->setValue(prefs.hasKey(keys::Quality)
+                              ? prefs.getInt(keys::Quality)
+                              : engine().require<QualitySettings>().level());
   else
     reportMissing("qualityDrop");
   if (resolutionDrop)

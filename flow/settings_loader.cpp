@@ -5,14 +5,17 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/bloom.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/sun_shafts.h"
 #include "flow/saved_keys.h"
+#include "flow/saved_sky.h"
 
 namespace ws {
 
 WS_REFLECT(SettingsLoader, t) {
   t.field("AmbiantSound", &SettingsLoader::AmbiantSound)
-      .field("mainCamera", &SettingsLoader::mainCamera);
+      .field("mainCamera", &SettingsLoader::mainCamera)
+      .field("skies", &SettingsLoader::skies);
 }
 
 void SettingsLoader::Start() {
@@ -29,6 +32,7 @@ void SettingsLoader::Start() {
       mainCamera = tagged->getComponent<Camera>();
   applyEffects(prefs.getInt(keys::Shaft) == keys::kOn,
                prefs.getInt(keys::amplifyColor) == keys::kOn);
+  applySavedSky(engine(), skies);
 }
 
 void SettingsLoader::applyEffects(bool shafts, bool bloom) {

@@ -1,10 +1,13 @@
 #include "flow/success.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/packages/parking_kit/park_level_manager.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/quality_settings.h"
 #include "engine/ui/text.h"
+#include "flow/level_groups.h"
 #include "flow/saved_keys.h"
 
 namespace ws {
@@ -32,20 +35,33 @@ Routine Success::findManager() {
     manager = holder->getComponent<ParkLevelManager>();
 }
 
+// Continuing opens the level it goes to and no further: the bound only rises to meet it.
 void Success::Continue() {
+  if (endOfSet(keys::Talvoren)) return;
   Prefs& prefs = engine().require<Prefs>();
-  prefs.setInt(keys::Talvoren, prefs.getInt(keys::Talvoren) + 1);
-  prefs.setInt(keys::TruckLevelNum, prefs.getInt(keys::TruckLevelNum) + 1);
+  const int next = prefs.getInt(keys::Talvoren) + 1;
+  prefs.setInt(keys::Talvoren, next);
+  prefs.setInt(keys::TruckLevelNum, std::max(prefs.getInt(keys::TruckLevelNum), next));
   engine().reloadScene();
   log().info("levelsuan" + std::to_string(prefs.getInt(keys::TruckLevelNum)));
 }
 
 void Success::Continueson() {
+  if (endOfSet(keys::TruckLevelIDcity)) return;
   Prefs& prefs = engine().require<Prefs>();
   prefs.setInt(keys::TruckLevelIDcity, prefs.getInt(keys::TruckLevelIDcity) + 1);
   prefs.setInt(keys::TruckLevelNumcity, prefs.getInt(keys::TruckLevelNumcity) + 1);
   engine().reloadScene();
   log().info("levelsuan" + std::to_string(prefs.getInt(keys::TruckLevelNumcity)));
+}
+
+// After the last level of a set there is nothing to continue to: back to the menu, with the
+// keys left pointing at a level the scene holds.
+bool Success::endOfSet(std::string_view levelKey) {
+  if (!isLastLevel(engine(), levelKey)) return false;
+  log().info("The last level of the set is done");
+  engine().loadScene("giris");
+  return true;
 }
 
 void Success::Retry() { engine().reloadScene(); }

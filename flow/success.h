@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -29,6 +30,7 @@ class Success : public Component {
 
  private:
   Routine findManager();
+  bool endOfSet(std::string_view levelKey);
 };
 
 }  // namespace ws

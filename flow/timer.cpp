@@ -15,12 +15,15 @@ WS_REFLECT(Timer, t) {
       .field("minutes", &Timer::minutes)
       .field("seconds", &Timer::seconds)
       .field("fraction", &Timer::fraction)
-      .field("time", &Timer::time);
+      .field("time", &Timer::time)
+      .field("stopped", &Timer::stopped)
+      .method("Stop", &Timer::Stop);
 }
 
 void Timer::Start() { starttime = engine().time().now(); }
 
 void Timer::Update() {
+  if (stopped) return;
   const float t = engine().time().now() - starttime;
   timecount = t;
   minutes = static_cast<int>(std::floor(t / 60.0f));

@@ -16,9 +16,12 @@ class Timer : public Component {
   int seconds = 0;
   int fraction = 0;  // hundredths within the second
   float time = 0.0f;
+  // Set by the level's end: the label keeps the time the level took.
+  bool stopped = false;
 
   void Start() override;
   void Update() override;
+  void Stop() { stopped = true; }
 };
 
 }  // namespace ws

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/packages/parking_kit/park_level_manager.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene_files.h"
 #include "engine/ui/toggle.h"
@@ -52,6 +53,12 @@ class GameRun {
     if (!found) ADD_FAILURE() << "no object " << path << " in " << engine_.scene().name;
     return found ? *found : *engine_.scene().rootObjects().front();
   }
+  // The level's task done: what its zone does when the last load or the vehicle arrives.
+  void finishLevel(const std::string& level) {
+    if (auto* manager = object(level + "/HUD/Manager").getComponent<ParkLevelManager>())
+      manager->FinishLevel();
+    frames(1);
+  }
   // As a player's press: acts in the next frame.
   void click(const std::string& path) {
     engine_.require<UiSystem>().click(object(path));
@@ -75,20 +82,18 @@ TEST(ProgressSurvivesRestart, LevelsSettingsAndGarageComeBack) {
     first.click("Canvas/Play/Towtruck Levels");
     first.frames(1);
     ASSERT_EQ(first.scene(), "TowtruckMenu");
-    first.click("Canvas/Levels/Level 1");
+    first.click("Canvas/Levels/Level 0");
     first.frames(60);  // the loading screen's simulated progress
     ASSERT_EQ(first.scene(), "towtruck");
+    EXPECT_TRUE(first.object("Level 0").activeSelf());
+    first.frames(2);
+    first.finishLevel("Level 0");
+    first.click("Level 0/HUD/Canvas/Result/Continue");
+    first.frames(2);
     EXPECT_TRUE(first.object("Level 1").activeSelf());
-    first.frames(2);
-    first.click("Level 1/Canvas/Finish");
     first.frames(1);
-    first.click("Level 1/Canvas/Result/Continue");
-    first.frames(2);
-    EXPECT_TRUE(first.object("Level 2").activeSelf());
-    first.frames(1);
-    first.click("Level 2/Canvas/Finish");
-    first.frames(1);
-    first.click("Level 2/Canvas/Result/Menu");
+    first.finishLevel("Level 1");
+    first.click("Level 1/HUD/Canvas/Result/Menu");
     first.click("Canvas/Play/Settings");
     first.frames(1);
     ASSERT_EQ(first.scene(), "SettingsMenu");
@@ -106,13 +111,15 @@ TEST(ProgressSurvivesRestart, LevelsSettingsAndGarageComeBack) {
 
   GameRun second(folder.path());
   second.frames(1);
-  EXPECT_EQ(second.prefs().getInt("Talvoren"), 2);
+  // Two levels finished open two: levels 0 to 2.
+  EXPECT_EQ(second.prefs().getInt("Talvoren"), 1);
   EXPECT_EQ(second.prefs().getInt("TruckLevelNum"), 2);
   EXPECT_EQ(second.prefs().getInt("TotalPassed"), 2);
   EXPECT_EQ(second.prefs().getInt("Coins"), 1000 + 2 * 300 - 150);
   second.click("Canvas/Play/Towtruck Levels");
   second.frames(1);
   EXPECT_FALSE(second.object("Canvas/Levels/Level 2/Lock").activeSelf());
+  EXPECT_TRUE(second.object("Canvas/Levels/Level 3/Lock").activeSelf());
   second.click("Canvas/Back");
   second.click("Canvas/Play/Settings");
   second.frames(1);

@@ -22,7 +22,8 @@ void ParkFirstRun::Awake() {
   const auto initial = [&](const std::string& key, int value) {
     if (!prefs.hasKey(key)) prefs.setInt(key, value);
   };
-  initial(keys->reachedLevel, 1);
+  // A new player has the first level open; each finished level opens the next.
+  initial(keys->reachedLevel, 0);
   initial(keys->money, startingCoins);
   initial(keys->experience, 1);
   initial(keys->vehicleColour + "0", 0);

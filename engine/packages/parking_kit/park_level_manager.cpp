@@ -55,10 +55,12 @@ void ParkLevelManager::record(const ParkSavedKeys& keys) {
   const int level = prefs.getInt(levelKeyOf(keys));
   if (recordStarsAndTimes) recordResult(prefs, keys, std::to_string(level));
 
+  // Finishing level L opens level L + 1 once: a bound already past it stays. A set whose
+  // selected level is also its bound opens the next level by its continue alone.
   const std::string& reached = reachedKeyOf(keys);
   prefs.setInt(keys.finished, prefs.getInt(keys.finished) + 1);
-  if (level + 1 == prefs.getInt(reached)) {
-    prefs.setInt(reached, prefs.getInt(reached) + 1);
+  if (reached != levelKeyOf(keys) && prefs.getInt(reached) < level + 1) {
+    prefs.setInt(reached, level + 1);
     prefs.setInt(keys.firstFinishes, prefs.getInt(keys.firstFinishes) + 1);
   }
 
@@ -73,16 +75,14 @@ void ParkLevelManager::recordResult(Prefs& prefs, const ParkSavedKeys& keys,
                                     const std::string& number) {
   if (collisions < 3) prefs.setInt(keys.stars + number, 3 - collisions);
 
-  // The kit's best-time rule, kept as the kit has it: it keeps the longer time.
+  // The best time is the shortest; a level never timed has none (0:00 stored).
   const float minutes = std::floor(levelTime / 60.0f);
   const float seconds = std::fmod(levelTime, 60.0f);
   const std::string minutesKey = keys.bestMinutes + number;
   const std::string secondsKey = keys.bestSeconds + number;
-  const float storedMinutes = prefs.getFloat(minutesKey);
-  if (storedMinutes < minutes) {
+  const float stored = prefs.getFloat(minutesKey) * 60.0f + prefs.getFloat(secondsKey);
+  if (stored <= 0.0f || levelTime < stored) {
     prefs.setFloat(minutesKey, minutes);
-    prefs.setFloat(secondsKey, seconds);
-  } else if (storedMinutes == minutes && prefs.getFloat(secondsKey) < seconds) {
     prefs.setFloat(secondsKey, seconds);
   }
 }
