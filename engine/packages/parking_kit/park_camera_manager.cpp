@@ -8,6 +8,7 @@ WS_REFLECT(ParkCameraManager, t) {
   t.field("cameras", &ParkCameraManager::cameras)
       .field("current", &ParkCameraManager::current)
       .field("switching", &ParkCameraManager::switching)
+      .field("canSwitch", &ParkCameraManager::canSwitch)
       .method("ActivateCamera", &ParkCameraManager::ActivateCamera)
       .method("NextCamera", &ParkCameraManager::NextCamera);
 }
@@ -28,7 +29,7 @@ void ParkCameraManager::ActivateCamera(int index) {
 }
 
 void ParkCameraManager::NextCamera() {
-  if (cameras.empty()) return;
+  if (cameras.empty() || !canSwitch) return;
   ActivateCamera((current + 1) % static_cast<int>(cameras.size()));
 }
 

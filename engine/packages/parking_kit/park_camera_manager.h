@@ -12,10 +12,12 @@ class ParkCameraManager : public Component {
   std::vector<Ref<GameObject>> cameras;
   int current = 0;
   bool switching = false;  // true while a change is under way, for one frame
+  bool canSwitch = true;   // false: the camera button does nothing
 
   void Start() override;
   void Update() override;
   void ActivateCamera(int index);
+  // The camera button's: the next camera of the list, unless switching is locked.
   void NextCamera();
 };
 
