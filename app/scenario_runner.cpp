@@ -1,5 +1,6 @@
 #include "app/scenario_runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -308,18 +309,27 @@ class Runner {
   }
 
   void expectLog(std::size_t index, const Step& step) {
-    const auto& lines = engine_.log().lines();
-    std::size_t next = logMark_;
+    const auto lines = engine_.log().lines();
+    // A line folded with its repeats stands for that many lines; those written before the
+    // mark were seen by the previous expectLog.
+    auto unseen = [&](std::size_t i) -> uint64_t {
+      const uint64_t end = lines[i].seq + lines[i].repeats;
+      return end <= logMark_ ? 0 : end - std::max<uint64_t>(lines[i].seq, logMark_);
+    };
+    std::size_t next = 0;
+    uint64_t left = 0;  // of lines[next]'s repeats
+    while (next < lines.size() && (left = unseen(next)) == 0) ++next;
     for (const std::string& wanted : step.lines) {
-      while (next < lines.size() && lines[next].text != wanted) ++next;
+      while (next < lines.size() && (left == 0 || lines[next].text != wanted))
+        if (++next < lines.size()) left = unseen(next);
       if (next == lines.size()) {
         fail(index, "log", nullptr, wanted,
              "not among the lines written since the previous expectLog, in order");
         break;
       }
-      ++next;
+      --left;
     }
-    logMark_ = lines.size();
+    logMark_ = engine_.log().written();
   }
 
   void screenshot(std::size_t index, const Step& step) {
@@ -349,8 +359,18 @@ class Runner {
         store[e.key] = shortFloats(e.floatValue);
     }
     Json log = Json::array();
-    for (const Log::Line& line : engine_.log().lines())
-      log.push_back({{"level", levelName(line.level)}, {"text", line.text}});
+    const Log& kept = engine_.log();
+    const auto lines = kept.lines();
+    for (std::size_t i = 0; i <= lines.size(); ++i) {
+      if (i == kept.gapAt() && kept.dropped())
+        log.push_back({{"level", "info"},
+                       {"text", std::to_string(kept.dropped()) + " lines left out"},
+                       {"dropped", kept.dropped()}});
+      if (i == lines.size()) break;
+      Json entry = {{"level", levelName(lines[i].level)}, {"text", lines[i].text}};
+      if (lines[i].repeats > 1) entry["repeats"] = lines[i].repeats;
+      log.push_back(std::move(entry));
+    }
     const Json result = {{"ok", failures_.empty()},
                          {"failures", failures_},
                          {"frames", engine_.time().frameCount},
@@ -376,7 +396,7 @@ class Runner {
   std::map<std::string, Vec2> joysticks_;
   Json failures_ = Json::array();
   Json records_ = Json::object();
-  std::size_t logMark_ = 0;
+  uint64_t logMark_ = 0;  // Log::written() at the previous expectLog
   std::string sceneError_;
 };
 
