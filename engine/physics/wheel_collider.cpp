@@ -11,6 +11,7 @@
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_ground.h"
 
 namespace ws {
 
@@ -118,24 +119,6 @@ float inverseMassAlong(const btRigidBody& rb, const btVector3& arm, const btVect
 constexpr float kSlipSpeed = 1.0f;
 constexpr int kIterations = 30;
 constexpr float kBumpStop = 10.0f;    // a bottomed-out suspension is this much stiffer
-constexpr float kWallFacing = 0.34f;  // the ball ignores surfaces steeper than 70 degrees
-
-// Ground under a wheel: a ray straight down finds flat ground exactly; the swept ball
-// bridges what the ray would fall into.
-bool groundUnder(Engine& engine, const Vec3& mount, const Vec3& up, float travel, float radius,
-                 int mask, const RigidBody& body, RaycastHit& hit) {
-  const bool ray = castRay(engine, mount, -up, travel + radius, mask, false, &body, hit);
-  RaycastHit ball;
-  if (!castBall(engine, radius, mount + up * radius, mount - up * travel, up, kWallFacing, mask,
-                &body, ball))
-    return ray;
-  // The ball's centre starts one radius above the mount, so how far it went is a ray's
-  // distance from the mount to the bottom of the wheel.
-  if (ray && ball.distance >= hit.distance - 1e-3f) return true;
-  hit = ball;
-  return true;
-}
-
 }  // namespace
 
 void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt,
@@ -150,6 +133,7 @@ void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt
                     w->gameObject().path() + ": WheelCollider has no RigidBody on it or above it");
     if (!body || !body->record() || !body->record()->inWorld) {
       w->grounded_ = false;
+      w->probe_ = GroundProbe::None;
       w->suspensionLength_ = w->suspensionDistance;
       continue;
     }
@@ -202,7 +186,8 @@ void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt
       const float hold =
           (std::abs(wheel->brakeTorque) + std::max(wheel->wheelDampingRate, 0.0f)) / inertia * dt;
       RaycastHit hit;
-      const bool grounded = groundUnder(engine, mount, up, travel, radius, mask, body, hit);
+      wheel->probe_ = groundUnder(engine, mount, up, travel, radius, mask, body, hit);
+      const bool grounded = wheel->probe_ != GroundProbe::None;
       wheel->grounded_ = grounded;
       if (!grounded) {
         wheel->suspensionLength_ = travel;

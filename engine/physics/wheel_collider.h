@@ -6,9 +6,13 @@
 
 namespace ws {
 
+// How a wheel found its ground in the last step: a ray where the ground under it is one
+// smooth face, a ball swept where a ray could fall into a cut or miss an edge.
+enum class GroundProbe { None, Ray, Sweep };
+
 // A wheel of the body above it. The suspension hangs from `center` (local to this object)
-// down this object's -Y by up to suspensionDistance; the ground is found by sweeping a ball
-// of the wheel's radius, so the wheel rolls over a cut narrower than itself. The wheel spins
+// down this object's -Y by up to suspensionDistance; the ground is where a ball of the
+// wheel's radius would meet it, so the wheel rolls over a cut narrower than itself. The wheel spins
 // with its own angular velocity: motorTorque drives it, brakeTorque and wheelDampingRate
 // slow it, and the tyre's grip couples it to the ground through the friction curves, so too
 // much torque spins it and a hard brake locks it into a slide. Torques are in newton metres
@@ -42,6 +46,7 @@ class WheelCollider : public Component {
   // The visible wheel's pose: on the suspension, steered and spun.
   void GetWorldPose(Vec3& position, Quat& rotation) const;
   bool GetGroundHit(WheelHit& hit) const;
+  GroundProbe groundProbe() const { return probe_; }
 
  private:
   friend class PhysicsWorld;
@@ -55,6 +60,7 @@ class WheelCollider : public Component {
   float lastSteer_ = 0;
   Vec3 lastCenter_{0, 0, 0};
   bool grounded_ = false;
+  GroundProbe probe_ = GroundProbe::None;
   bool registered_ = false;
   WheelHit hit_;
 };

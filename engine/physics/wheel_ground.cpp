@@ -1,0 +1,233 @@
+#include "engine/physics/wheel_ground.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/physics_internal.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
+
+namespace ws {
+
+namespace {
+
+constexpr float kWallFacing = 0.34f;  // the ball ignores surfaces steeper than 70 degrees
+// The ray's hit stands when the ball would stop no more than this much sooner.
+constexpr float kRayStands = 1e-3f;
+
+// What the ball may touch on its way down: the objects whose bounds meet its path.
+struct Nearby : btBroadphaseAabbCallback {
+  Nearby(const btCollisionObject* skip, int mask) : skip(skip), mask(mask) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (o == skip || !o->getUserPointer()) return true;
+    Collider* whole = colliderOf(o, -1);
+    if (whole && !passes(*whole, mask, false)) return true;
+    if (count < kMost) objects[count] = o;
+    return ++count <= kMost;
+  }
+  static constexpr int kMost = 4;
+  const btCollisionObject* skip;
+  int mask;
+  int count = 0;
+  const btCollisionObject* objects[kMost] = {};
+};
+
+// Whether any part of `object` may lie inside the box: a compound's bounds are often far
+// wider than its parts (a trailer's beside a truck's wheel).
+bool reaches(const btCollisionObject& object, const btVector3& lo, const btVector3& hi) {
+  const btCollisionShape* shape = object.getCollisionShape();
+  if (!shape->isCompound()) return true;
+  const auto* compound = static_cast<const btCompoundShape*>(shape);
+  for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+    btVector3 childLo, childHi;
+    compound->getChildShape(i)->getAabb(object.getWorldTransform() * compound->getChildTransform(i),
+                                        childLo, childHi);
+    if (TestAabbAgainstAabb2(lo, hi, childLo, childHi)) return true;
+  }
+  return false;
+}
+
+// The earliest root of a s^2 + b s + c = 0 that is at least zero, or a huge number.
+float firstRoot(float a, float b, float c) {
+  const float disc = b * b - 4 * a * c;
+  if (a <= 1e-12f || disc < 0) return 1e30f;
+  const float s = (-b - std::sqrt(disc)) / (2 * a);
+  return s >= 0 ? s : 1e30f;
+}
+
+// The ball, centre from `start` along `dir` for up to `length`, met against triangles in
+// closed form: each face's inside, its edges and its corners.
+struct Ball {
+  btVector3 start, dir, up;
+  float radius, length;
+  float margin = 0;  // the shape's rounding at its edges
+  float first = 1e30f;
+  bool onFace = false;  // the first touch is inside a face that faces up enough
+  bool rough = false;   // the ball starts inside the shape
+  btVector3 point, normal;
+
+  void meet(float s, bool face, const btVector3& q, const btVector3& n) {
+    if (s >= first) return;
+    first = s;
+    onFace = face;
+    point = q;
+    normal = n;
+  }
+
+  void edge(const btVector3& a, const btVector3& b) {
+    const btVector3 e = b - a;
+    const float ee = e.length2();
+    if (ee < 1e-12f) return;
+    const btVector3 d = start - a;
+    const btVector3 dp = d - e * (d.dot(e) / ee), up = dir - e * (dir.dot(e) / ee);
+    const float s = firstRoot(up.length2(), 2 * dp.dot(up), dp.length2() - radius * radius);
+    if (s > length) return;
+    const float t = (start + dir * s - a).dot(e) / ee;
+    if (t < 0 || t > 1) return;
+    const btVector3 q = a + e * t;
+    meet(s, false, q, (start + dir * s - q).normalized());
+  }
+
+  void corner(const btVector3& v) {
+    const btVector3 m = start - v;
+    const float s = firstRoot(1, 2 * dir.dot(m), m.length2() - radius * radius);
+    if (s <= length) meet(s, false, v, (start + dir * s - v).normalized());
+  }
+
+  // A flat convex face of `count` corners in order.
+  void face(const btVector3* corners, int count) {
+    btVector3 n = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+    const float area = n.length();
+    if (area < 1e-9f) return;
+    n /= area;
+    const btVector3& a = corners[0];
+    if (n.dot(start - a) < 0) n = -n;  // faces the ball
+    const float gap = n.dot(start - a), approach = -n.dot(dir);
+    auto inside = [&](const btVector3& q, float by) {
+      for (int i = 0; i < count; ++i) {
+        const btVector3& p = corners[i];
+        btVector3 inward = n.cross(corners[(i + 1) % count] - p);
+        if (inward.dot(corners[(i + 2) % count] - p) < 0) inward = -inward;
+        if (inward.dot(q - p) < by * inward.length()) return false;
+      }
+      return true;
+    };
+    if (gap < radius && inside(start - n * gap, 0)) rough = true;
+    if (approach > 1e-6f && gap >= radius) {
+      const float s = (gap - radius) / approach;
+      const btVector3 q = start + dir * s - n * radius;
+      if (s <= length && inside(q, 0)) {
+        // Near a rounded edge the shape is not the flat face any more.
+        const bool flat = n.dot(up) >= kWallFacing && inside(q, margin);
+        meet(s, flat, q, n);
+        return;  // a face met inside comes before its own edges
+      }
+    }
+    for (int i = 0; i < count; ++i) {
+      edge(corners[i], corners[(i + 1) % count]);
+      corner(corners[i]);
+    }
+  }
+};
+
+struct Triangles : btTriangleCallback {
+  Triangles(Ball& ball, const btTransform& toWorld) : ball(ball), toWorld(toWorld) {}
+  void processTriangle(btVector3* t, int, int) override {
+    const btVector3 corners[3] = {toWorld(t[0]), toWorld(t[1]), toWorld(t[2])};
+    ball.face(corners, 3);
+  }
+  Ball& ball;
+  const btTransform& toWorld;
+};
+
+// The faces of `object` near the ball: a box's, or a terrain's or mesh's triangles.
+bool facesOf(const btCollisionObject& object, const btVector3& lo, const btVector3& hi,
+             Ball& ball) {
+  const btCollisionShape* shape = object.getCollisionShape();
+  const btTransform& t = object.getWorldTransform();
+  if (shape->isConcave()) {
+    btVector3 localLo, localHi;
+    btTransformAabb(lo, hi, 0, t.inverse(), localLo, localHi);
+    Triangles faces(ball, t);
+    static_cast<const btConcaveShape*>(shape)->processAllTriangles(&faces, localLo, localHi);
+    return true;
+  }
+  if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    ball.margin = shape->getMargin();
+    const btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+    // The faces turned from the ball are left out.
+    for (int axis = 0; axis < 3; ++axis)
+      for (float side : {-1.0f, 1.0f}) {
+        btVector3 n(0, 0, 0);
+        n[axis] = side;
+        if ((t.getBasis() * n).dot(ball.up) <= 0) continue;
+        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+        btVector3 corners[4];
+        for (int k = 0; k < 4; ++k) {
+          btVector3 p;
+          p[axis] = side * h[axis];
+          p[u] = (k == 1 || k == 2 ? 1 : -1) * h[u];
+          p[v] = (k >= 2 ? 1 : -1) * h[v];
+          corners[k] = t(p);
+        }
+        ball.face(corners, 4);
+      }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+GroundProbe groundUnder(Engine& engine, const Vec3& mount, const Vec3& up, float travel,
+                        float radius, int mask, const RigidBody& body, RaycastHit& hit) {
+  const bool ray = castRay(engine, mount, -up, travel + radius, mask, false, &body, hit);
+  if (ray) {
+    // The ball's path, and what lies near it.
+    const btVector3 u = toBt(up);
+    const btVector3 top = toBt(mount) + u * radius, bottom = toBt(mount) - u * travel;
+    const btVector3 pad(radius, radius, radius);
+    btVector3 aabbLo = top, aabbHi = top;
+    aabbLo.setMin(bottom);
+    aabbHi.setMax(bottom);
+    aabbLo -= pad;
+    aabbHi += pad;
+    const btRigidBody* own = body.record() ? body.record()->rigid : nullptr;
+    Nearby nearby(own, mask);
+    nativeWorld(engine)->getBroadphase()->aabbTest(aabbLo, aabbHi, nearby);
+    Ball ball{top, -u, u, radius, travel + radius};
+    const btCollisionObject* ground = nullptr;
+    bool alone = nearby.count <= Nearby::kMost;
+    for (int i = 0; alone && i < std::min(nearby.count, Nearby::kMost); ++i) {
+      const btCollisionObject* o = nearby.objects[i];
+      if (colliderOf(o, -1) == hit.collider.get() && !ground)
+        ground = o;
+      else
+        alone = !reaches(*o, aabbLo, aabbHi);
+    }
+    if (alone && ground && facesOf(*ground, aabbLo, aabbHi, ball) && !ball.rough &&
+        (ball.onFace || ball.first > ball.length)) {
+      // The whole wheel over one smooth face, or nothing the ball would meet sooner: the
+      // ray's hit stands, or the ball's stop on that face, worked out rather than swept.
+      if (ball.onFace && ball.first < hit.distance - kRayStands) {
+        hit.distance = ball.first;
+        hit.point = fromBt(ball.point);
+        hit.normal = fromBt(ball.normal);
+      }
+      return GroundProbe::Ray;
+    }
+  }
+  RaycastHit swept;
+  if (!castBall(engine, radius, mount + up * radius, mount - up * travel, up, kWallFacing, mask,
+                &body, swept))
+    return ray ? GroundProbe::Sweep : GroundProbe::None;
+  // The ball's centre starts one radius above the mount, so how far it went is a ray's
+  // distance from the mount to the bottom of the wheel.
+  if (!ray || swept.distance < hit.distance - kRayStands) hit = swept;
+  return GroundProbe::Sweep;
+}
+
+}  // namespace ws
