@@ -6,24 +6,25 @@ bool GlFramebuffer::ensure(const Layout& layout) {
   if (fbo_ && layout.width == layout_.width && layout.height == layout_.height &&
       layout.samples == layout_.samples && layout.depthBits == layout_.depthBits &&
       layout.depthTexture == layout_.depthTexture && layout.color == layout_.color &&
-      layout.linear == layout_.linear)
+      layout.linear == layout_.linear && layout.hdr == layout_.hdr)
     return true;
   destroy();
   layout_ = layout;
   glGenFramebuffers(1, &fbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  const GLenum colorFormat = layout.hdr ? GL_RGBA16F : GL_RGBA8;
   if (layout.color) {
     if (layout.samples > 0) {
       glGenRenderbuffers(1, &colorRb_);
       glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
-      glRenderbufferStorageMultisample(GL_RENDERBUFFER, layout.samples, GL_RGBA8, layout.width,
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, layout.samples, colorFormat, layout.width,
                                        layout.height);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
     } else {
       glGenTextures(1, &color_);
       glBindTexture(GL_TEXTURE_2D, color_);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, layout.width, layout.height, 0, GL_RGBA,
-                   GL_UNSIGNED_BYTE, nullptr);
+      glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(colorFormat), layout.width, layout.height,
+                   0, GL_RGBA, layout.hdr ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr);
       const GLint filter = layout.linear ? GL_LINEAR : GL_NEAREST;
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);

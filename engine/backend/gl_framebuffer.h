@@ -15,6 +15,7 @@ class GlFramebuffer {
     bool depthTexture = false;  // sample the depth afterwards (sky mask, shadow map)
     bool color = true;
     bool linear = true;  // colour texture filtering
+    bool hdr = false;    // half-float colour, for light brighter than white
   };
 
   GlFramebuffer() = default;

@@ -5,7 +5,6 @@
 #include "engine/backend/gl_shaders.h"
 
 namespace ws {
-
 GlPost::~GlPost() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (black_) glDeleteTextures(1, &black_);

@@ -37,6 +37,20 @@ struct SpriteVertex {
 Vec4 toVec4(const Color& c) { return Vec4(c.r, c.g, c.b, c.a); }
 Vec3 rgb(const Color& c) { return Vec3(c.r, c.g, c.b); }
 
+// The ambient light from the sky above and the ground below, tinted by the skybox. The
+// scene's ambient colour is what the day sky gives; a darker sky gives less.
+struct HemisphereAmbient {
+  Vec3 sky, ground;
+};
+HemisphereAmbient hemisphereAmbient(const CameraView& v) {
+  const Vec3 ambient = rgb(v.ambientLight);
+  if (!v.skybox) return {ambient, ambient};
+  constexpr float kDaySkyLuma = 0.69f, kDayGroundLuma = 0.37f;
+  const Vec3 sky = (rgb(v.skybox->horizonColor) + rgb(v.skybox->skyColor)) * 0.5f;
+  const Vec3 ground = rgb(v.skybox->groundColor);
+  return {ambient * sky * (1.2f / kDaySkyLuma), ambient * ground * (0.6f / kDayGroundLuma)};
+}
+
 struct GpuTexture {
   std::shared_ptr<LifeToken> life;
   uint64_t version = 0;
@@ -473,12 +487,24 @@ void GlRenderer::Impl::setMaterial(const Material& m, const CameraView&) {
                    : m.shader == MaterialShader::Mirror ? 2
                                                         : 0;
   lit.set("uMode", mode);
+  // Every texture is looked up (and uploaded, which binds it) before any unit is bound.
   GLuint main = textureFor(m.mainTexture.get());
-  if (main && main == drawingInto) main = 0;
+  GLuint detail = textureFor(m.detailTexture.get());
+  GLuint reflection = mode == 2 ? textureFor(m.texture("_ReflectionTex").get()) : 0;
+  if (main == drawingInto) main = 0;
+  if (detail == drawingInto) detail = 0;
+  if (reflection == drawingInto) reflection = 0;
+  glActiveTexture(GL_TEXTURE3);
+  glBindTexture(GL_TEXTURE_2D, detail ? detail : white);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, reflection ? reflection : white);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, main ? main : white);
   lit.set("uHasMainTex", main ? 1 : 0);
+  lit.set("uHasDetail", detail ? 1 : 0);
+  lit.set("uHasReflection", reflection ? 1 : 0);
   lit.set("uTexST", Vec4(m.mainTextureScale, m.mainTextureOffset));
+  lit.set("uWorldUv", m.isKeywordEnabled("_WORLD_UV") ? 1 : 0);
   Vec3 emission(0);
   if (m.isKeywordEnabled("_EMISSION")) {
     // A lamp whose emission colour was never set glows in its own colour.
@@ -486,13 +512,6 @@ void GlRenderer::Impl::setMaterial(const Material& m, const CameraView&) {
     emission = (e.r + e.g + e.b > 0) ? rgb(e) : rgb(m.color);
   }
   lit.set("uEmission", emission);
-  GLuint reflection = 0;
-  if (mode == 2) reflection = textureFor(m.texture("_ReflectionTex").get());
-  if (reflection == drawingInto) reflection = 0;
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, reflection ? reflection : white);
-  glActiveTexture(GL_TEXTURE0);
-  lit.set("uHasReflection", reflection ? 1 : 0);
 }
 
 bool GlRenderer::Impl::renderShadowMap(const CameraFrame& f, const LightData& light,
@@ -650,10 +669,11 @@ void GlRenderer::Impl::execute(CameraFrame& f) {
     if (!hasOutput) return;
     const int w = std::max(1, static_cast<int>(std::lround(outWidth * v.quality.resolutionScale)));
     const int h = std::max(1, static_cast<int>(std::lround(outHeight * v.quality.resolutionScale)));
-    if (!scene.ensure({w, h, 0, 24, true, true, true})) return;
+    // Half floats: light brighter than white survives until the tone curve.
+    if (!scene.ensure({w, h, 0, 24, true, true, true, true})) return;
     const int samples = std::min(v.quality.msaaSamples, maxSamples);
     if (samples > 1) {
-      if (!sceneMultisampled.ensure({w, h, samples, 24, false, true, true})) return;
+      if (!sceneMultisampled.ensure({w, h, samples, 24, false, true, true, true})) return;
       fbo = sceneMultisampled.fbo();
     } else {
       sceneMultisampled.destroy();
@@ -726,7 +746,10 @@ void GlRenderer::Impl::execute(CameraFrame& f) {
   lit.use();
   lit.set("uViewProj", viewProj);
   lit.set("uCameraPos", v.position);
-  lit.set("uAmbient", rgb(v.ambientLight));
+  const HemisphereAmbient ambient = hemisphereAmbient(v);
+  lit.set("uSkyAmbient", ambient.sky);
+  lit.set("uGroundAmbient", ambient.ground);
+  lit.set("uDetailTex", 3);
   lit.set("uFog", v.fog ? 1 : 0);
   lit.set("uFogColor", rgb(v.fogColor));
   lit.set("uFogDensity", v.fogDensity);
@@ -735,6 +758,8 @@ void GlRenderer::Impl::execute(CameraFrame& f) {
   lit.set("uReflectionTex", 1);
   lit.set("uShadowMap", 2);
   lit.set("uShadowTexel", shadows ? 1.0f / shadowMap->width() : 0.0f);
+  // Two texels of the map, in metres.
+  lit.set("uShadowNormalOffset", shadows ? kShadowRadius * 4 / shadowMap->width() : 0.0f);
   lit.set("uLightViewProj", lightViewProj);
   setLights(lit, v);
   glActiveTexture(GL_TEXTURE2);
@@ -745,7 +770,7 @@ void GlRenderer::Impl::execute(CameraFrame& f) {
     lit.set("uModel", t.localToWorld);
     lit.set("uNormalMatrix", glm::transpose(glm::inverse(t.localToWorld)));
     lit.set("uShadows", shadows ? 1 : 0);
-    setMaterial(terrainMaterial, v);
+    setMaterial(t.material ? *t.material : terrainMaterial, v);
     terrainMesh(t).draw(viewProj * t.localToWorld);
   }
   // Draws come grouped by material and mesh: state is set only where it changes.

@@ -35,16 +35,18 @@ const char* const kLitVertex =
     "uniform mat4 uNormalMatrix;\n"
     "uniform mat4 uViewProj;\n"
     "uniform mat4 uLightViewProj;\n"
-    "uniform vec4 uTexST;\n"  // xy scale, zw offset
-    WS_LIGHTS
+    "uniform vec4 uTexST;\n"   // xy scale, zw offset
+    "uniform int uWorldUv;\n"  // ground: the texture is laid by world metres, not the mesh's uv
+    "uniform float uShadowNormalOffset;\n" WS_LIGHTS
     "out vec3 vWorldPos; out vec3 vNormal; out vec2 vUv; out vec4 vShadowPos;\n"
     "out vec3 vVertexLight;\n"
     "void main() {\n"
     "  vec4 world = uModel * vec4(aPos, 1.0);\n"
     "  vWorldPos = world.xyz;\n"
     "  vNormal = normalize(mat3(uNormalMatrix) * aNormal);\n"
-    "  vUv = aUv * uTexST.xy + uTexST.zw;\n"
-    "  vShadowPos = uLightViewProj * world;\n"
+    "  vUv = (uWorldUv != 0 ? world.xz : aUv) * uTexST.xy + uTexST.zw;\n"
+    // Looking the shadow up a little off the surface keeps a lit face from shadowing itself.
+    "  vShadowPos = uLightViewProj * vec4(world.xyz + vNormal * uShadowNormalOffset, 1.0);\n"
     "  vVertexLight = vec3(0.0);\n"
     "  for (int i = uPixelLightCount; i < uLightCount; ++i)\n"
     "    vVertexLight += lightAt(i, vWorldPos, vNormal);\n"
@@ -59,7 +61,8 @@ const char* const kLitFragment =
     "uniform sampler2D uMainTex; uniform int uHasMainTex;\n"
     "uniform vec3 uEmission;\n"
     "uniform float uMetallic; uniform float uRoughness;\n"
-    "uniform vec3 uAmbient;\n"
+    "uniform vec3 uSkyAmbient; uniform vec3 uGroundAmbient;\n"  // light from above and below
+    "uniform sampler2D uDetailTex; uniform int uHasDetail;\n"
     "uniform int uMode;\n"  // 0 lit, 1 unlit, 2 mirror
     "uniform sampler2D uReflectionTex; uniform int uHasReflection;\n"
     "uniform vec4 uViewport;\n"  // x, y, width, height in pixels of the target
@@ -67,17 +70,34 @@ const char* const kLitFragment =
     "uniform vec3 uCameraPos;\n"
     "uniform int uFog; uniform vec3 uFogColor; uniform float uFogDensity;\n"
     "out vec4 fragColor;\n"
-    "float shadowFactor() {\n"
+    // Sixteen taps on a disc a few texels wide: the shadow's edge fades over a hand's width.
+    "const vec2 kDisc[16] = vec2[](\n"
+    "  vec2(-0.94, -0.40), vec2(0.95, -0.77), vec2(-0.09, -0.93), vec2(0.34, 0.29),\n"
+    "  vec2(-0.92, 0.46), vec2(-0.82, -0.88), vec2(-0.38, 0.28), vec2(-0.27, -0.60),\n"
+    "  vec2(0.97, 0.76), vec2(0.44, -0.28), vec2(0.54, 0.76), vec2(-0.26, 0.93),\n"
+    "  vec2(0.79, 0.19), vec2(-0.62, -0.10), vec2(0.20, -0.28), vec2(0.04, 0.58));\n"
+    "float shadowFactor(float slope) {\n"
     "  vec3 p = vShadowPos.xyz / vShadowPos.w * 0.5 + 0.5;\n"
     "  if (p.x < 0.0 || p.y < 0.0 || p.x > 1.0 || p.y > 1.0 || p.z > 1.0) return 1.0;\n"
+    "  float bias = 0.0008 + 0.0025 * slope;\n"
     "  float s = 0.0;\n"
-    "  for (int y = -1; y <= 1; ++y) for (int x = -1; x <= 1; ++x)\n"
-    "    s += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - 0.0015));\n"
-    "  return s / 9.0;\n"
+    "  for (int i = 0; i < 16; ++i)\n"
+    "    s += texture(uShadowMap, vec3(p.xy + kDisc[i] * 2.5 * uShadowTexel, p.z - bias));\n"
+    "  s /= 16.0;\n"
+    "  vec2 edge = min(p.xy, 1.0 - p.xy);\n"  // fade out at the map's border, not a hard line
+    "  return mix(1.0, s, clamp(min(edge.x, edge.y) * 20.0, 0.0, 1.0));\n"
     "}\n"
     "void main() {\n"
     "  vec4 albedo = uColor;\n"
     "  if (uHasMainTex != 0) albedo *= texture(uMainTex, vUv);\n"
+    "  if (uHasDetail != 0) {\n"
+    // Ground: fine grain near the eye, fading out with distance, and large patches everywhere
+    // so the tiling does not show.
+    "    float near = 1.0 - clamp(length(vWorldPos - uCameraPos) / 30.0, 0.0, 1.0);\n"
+    "    float fine = texture(uDetailTex, vWorldPos.xz * 1.7).r * 2.0;\n"
+    "    float patches = texture(uDetailTex, vWorldPos.xz * 0.019).g;\n"
+    "    albedo.rgb *= mix(1.0, fine, 0.5 * near) * (0.7 + 0.6 * patches);\n"
+    "  }\n"
     "  vec3 color;\n"
     "  if (uMode == 2) {\n"
     "    vec2 screen = (gl_FragCoord.xy - uViewport.xy) / uViewport.zw;\n"
@@ -87,7 +107,7 @@ const char* const kLitFragment =
     "    color = albedo.rgb;\n"
     "  } else {\n"
     "    vec3 n = normalize(vNormal);\n"
-    "    vec3 light = uAmbient + vVertexLight;\n"
+    "    vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + vVertexLight;\n"
     // Blinn-Phong stands in for metallic-roughness: a highlight that narrows as roughness
     // falls, tinted by the albedo as metallic rises; metals keep some diffuse, as there is
     // no environment for them to reflect.
@@ -98,7 +118,8 @@ const char* const kLitFragment =
     "    vec3 specular = vec3(0.0);\n"
     "    for (int i = 0; i < uPixelLightCount; ++i) {\n"
     "      vec3 c = lightAt(i, vWorldPos, n);\n"
-    "      if (i == 0 && uShadows != 0) c *= shadowFactor();\n"
+    "      if (i == 0 && uShadows != 0)\n"
+    "        c *= shadowFactor(1.0 - clamp(dot(n, lightDir(0, vWorldPos)), 0.0, 1.0));\n"
     "      light += c;\n"
     "      vec3 h = normalize(lightDir(i, vWorldPos) + eye);\n"
     "      specular += c * pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.0;\n"
@@ -263,6 +284,11 @@ const char* const kCompositeFragment =
     "  if (uBloomIntensity > 0.0) c += texture(uBloom, uv).rgb * uBloomIntensity;\n"
     "  if (uShaftsIntensity > 0.0) c += texture(uShafts, uv).rgb * uShaftsColor * "
     "uShaftsIntensity;\n"
+    // Tone curve: light up to the knee keeps its authored value; above it, sun on paint
+    // and highlights roll off towards white instead of clipping flat.
+    "  const float knee = 0.8;\n"
+    "  vec3 over = max(c - knee, 0.0);\n"
+    "  c = min(c, knee) + (1.0 - knee) * (1.0 - exp(-over / (1.0 - knee)));\n"
     "  fragColor = vec4(c, 1.0);\n"
     "}\n";
 

@@ -9,6 +9,7 @@ WS_REFLECT(Material, t) {
       .field("mainTexture", &Material::mainTexture)
       .field("mainTextureOffset", &Material::mainTextureOffset)
       .field("mainTextureScale", &Material::mainTextureScale)
+      .field("detailTexture", &Material::detailTexture)
       .field("emissionColor", &Material::emissionColor)
       .field("metallic", &Material::metallic)
       .field("roughness", &Material::roughness)

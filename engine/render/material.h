@@ -20,6 +20,9 @@ class Material : public Asset {
   std::shared_ptr<Texture> mainTexture;
   Vec2 mainTextureOffset{0, 0};
   Vec2 mainTextureScale{1, 1};
+  // Ground: grain laid over the main texture near the eye and large patches far off (red
+  // and green of the picture, each 0.5 on average).
+  std::shared_ptr<Texture> detailTexture;
   Color emissionColor{0, 0, 0, 1};
   float metallic = 0;      // 0 dielectric .. 1 metal
   float roughness = 0.6f;  // 0 mirror-smooth .. 1 matte

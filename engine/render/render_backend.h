@@ -83,6 +83,7 @@ struct TerrainDraw {
   const Terrain* terrain = nullptr;  // the backend keeps its mesh, following its changes
   uint64_t version = 0;              // moves whenever the heights or size change
   Mat4 localToWorld{1};
+  const Material* material = nullptr;  // null draws with the backend's plain grass
 };
 
 struct LineDraw {

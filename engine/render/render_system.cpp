@@ -14,6 +14,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/skybox.h"
 #include "engine/render/sun_shafts.h"
+#include "engine/render/terrain_material.h"
 
 namespace ws {
 namespace {
@@ -209,8 +210,10 @@ void RenderSystem::renderCamera(Camera& camera) {
     backend_->beginCamera(view);
     for (const Ref<Terrain>& t : terrains) {
       if (!t || !t->enabled()) continue;
-      backend_->drawTerrain(
-          {t.get(), t->version(), glm::translate(Mat4(1), t->transform().position())});
+      const auto* look = t->getComponent<TerrainMaterial>();
+      backend_->drawTerrain({t.get(), t->version(),
+                             glm::translate(Mat4(1), t->transform().position()),
+                             look && look->enabled() ? look->material.get() : nullptr});
     }
     std::vector<MeshDraw> meshes;
     std::vector<float> distances;  // of each transparent draw's renderer from the eye

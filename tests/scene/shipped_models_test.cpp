@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 
 std::vector<fs::path> shippedModels() {
   std::vector<fs::path> files;
-  for (const auto& e : fs::directory_iterator(fs::path(WORKSITE_SOURCE_DIR) / "assets/models"))
+  for (const auto& e :
+       fs::recursive_directory_iterator(fs::path(WORKSITE_SOURCE_DIR) / "assets/models"))
     if (e.path().extension() == ".glb") files.push_back(e.path());
   return files;
 }

@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     if (!only.empty() && !only.count(entry.name)) continue;
     const modelgen::Model model = entry.build();
     const std::string path = (folder / (entry.name + ".glb")).string();
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     std::string error, clash;
     if (!uniqueSiblingNames(model.root(), clash)) {
       std::fprintf(stderr, "modelgen: %s: two nodes named %s\n", entry.name.c_str(), clash.c_str());

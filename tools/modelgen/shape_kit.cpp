@@ -276,6 +276,51 @@ Shape sideProfile(const std::vector<Vec2>& outlineZY, float width) {
   return extrusion(outlineZY, width).rotate({0, -90, 0});
 }
 
+Shape lathe(const std::vector<Vec2>& profile, int segments, float (*wobble)(float, float)) {
+  segments = std::max(segments, 3);
+  Shape s;
+  if (profile.size() < 2) return s;
+  auto at = [&](Vec2 p, int i) {
+    const float turn = float(i % segments) / segments, a = 2 * kPi * turn;
+    const float r = p.x * (wobble ? wobble(turn, p.y) : 1.0f);
+    return Vec3(std::cos(a) * r, p.y, std::sin(a) * r);
+  };
+  for (std::size_t k = 0; k + 1 < profile.size(); ++k) {
+    const Vec2 p0 = profile[k], p1 = profile[k + 1], d = p1 - p0;
+    if (glm::dot(d, d) < 1e-12f) continue;
+    // Outward in the side view is the edge turned clockwise: the profile runs bottom up.
+    const Vec2 side = glm::normalize(Vec2(d.y, -d.x));
+    for (int i = 0; i < segments; ++i) {
+      const Vec3 q[4] = {at(p0, i), at(p0, i + 1), at(p1, i + 1), at(p1, i)};
+      const auto base = static_cast<uint32_t>(s.vertices.size());
+      for (int c = 0; c < 4; ++c) {
+        const int around = (c == 1 || c == 2) ? i + 1 : i;
+        const float a = 2 * kPi * float(around % segments) / segments;
+        const Vec3 n = glm::normalize(Vec3(std::cos(a) * side.x, side.y, std::sin(a) * side.x));
+        s.vertices.push_back({q[c], n, {float(around) / segments, c < 2 ? p0.y : p1.y}});
+      }
+      Vec3 cr = glm::cross(q[1] - q[0], q[2] - q[0]);
+      if (glm::dot(cr, cr) < 1e-12f) cr = glm::cross(q[2] - q[0], q[3] - q[0]);
+      const Vec3 out = s.vertices[base].normal + s.vertices[base + 2].normal;
+      if (glm::dot(cr, out) > 0)
+        s.indices.insert(s.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+      else
+        s.indices.insert(s.indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+    }
+  }
+  // A closed profile (a pipe's wall) is its own skin; an open one is capped where it ends.
+  const Vec2 gap = profile.front() - profile.back();
+  if (glm::dot(gap, gap) < 1e-10f) return s;
+  for (const bool top : {false, true}) {
+    const Vec2 end = top ? profile.back() : profile.front();
+    if (end.x <= 1e-5f) continue;
+    std::vector<Vec3> cap;
+    for (int i = 0; i < segments; ++i) cap.push_back(at(end, i));
+    addFace(s, cap, Vec3(0, top ? 1.0f : -1.0f, 0));
+  }
+  return s;
+}
+
 Node& Node::child(const std::string& childName, const Vec3& at, const Vec3& eulerDegrees) {
   auto node = std::make_unique<Node>(childName);
   node->position = at;

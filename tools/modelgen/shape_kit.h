@@ -41,6 +41,14 @@ inline const MaterialLook kChrome{"Chrome", {0.85f, 0.86f, 0.88f, 1}, 1.0f, 0.15
 inline const MaterialLook kRubber{"Rubber", {0.06f, 0.06f, 0.06f, 1}, 0.0f, 0.95f};
 inline const MaterialLook kFrame{"Frame", {0.13f, 0.13f, 0.14f, 1}, 0.4f, 0.6f};
 inline const MaterialLook kLamp{"Lamp", {1, 0.95f, 0.8f, 1}, 0.0f, 0.3f, {1, 0.95f, 0.8f}};
+// The worksite's props.
+inline const MaterialLook kSafetyOrange{"Safety Orange", {1.0f, 0.38f, 0.04f, 1}, 0.0f, 0.45f};
+inline const MaterialLook kSafetyRed{"Safety Red", {0.82f, 0.08f, 0.06f, 1}, 0.0f, 0.45f};
+inline const MaterialLook kReflectorWhite{"Reflector White", {0.95f, 0.95f, 0.93f, 1}, 0.1f, 0.3f};
+inline const MaterialLook kGalvanised{"Galvanised", {0.63f, 0.65f, 0.67f, 1}, 0.7f, 0.45f};
+inline const MaterialLook kConcrete{"Concrete", {0.6f, 0.59f, 0.56f, 1}, 0.0f, 0.92f};
+inline const MaterialLook kTimber{"Timber", {0.66f, 0.5f, 0.3f, 1}, 0.0f, 0.85f};
+inline const MaterialLook kBlackPlastic{"Black Plastic", {0.08f, 0.08f, 0.08f, 1}, 0.0f, 0.8f};
 }  // namespace looks
 
 // Triangles with normals and texture coordinates, wound as the engine wants them
@@ -72,6 +80,13 @@ Shape extrusion(const std::vector<Vec2>& outline, float depth);
 // A side view (Z forward, Y up) made solid across X, `width` wide, centred: booms, arms,
 // brackets and buckets drawn as seen from the side.
 Shape sideProfile(const std::vector<Vec2>& outlineZY, float width);
+
+// A side view (X out from the axis, Y up, from the bottom up) turned about Y: cones, posts,
+// heaps. Shaded smooth round the axis; an end off the axis gets a flat cap, unless the profile
+// closes on itself (a pipe's wall). `wobble`, when
+// given, scales the radius at each (angle in 0..1, height) so a heap is not a perfect cone.
+Shape lathe(const std::vector<Vec2>& profileXY, int segments = 24,
+            float (*wobble)(float turn, float y) = nullptr);
 
 // One node of the model tree; every part that moves is a node of its own.
 class Node {

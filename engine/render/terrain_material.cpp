@@ -1,0 +1,7 @@
+#include "engine/render/terrain_material.h"
+
+namespace ws {
+
+WS_REFLECT(TerrainMaterial, t) { t.field("material", &TerrainMaterial::material); }
+
+}  // namespace ws
