@@ -47,7 +47,8 @@ std::unique_ptr<PrefsStorage> openFile(Log& log, const std::string& dir) {
     // A folder the game may not write into still holds the player's values: read them.
     auto readOnly = SqlitePrefsStorage::openReadOnly(path);
     if (readOnly.status == Status::ReadOnly) {
-      readOnly.error = result.error + "; " + readOnly.error;
+      readOnly.error = result.error + (result.diskFull ? "" : "; " + readOnly.error);
+      readOnly.diskFull = result.diskFull;
       result = std::move(readOnly);
     }
   }
@@ -56,8 +57,13 @@ std::unique_ptr<PrefsStorage> openFile(Log& log, const std::string& dir) {
     case Status::Ok:
       return std::move(result.storage);
     case Status::ReadOnly:
-      log.error("prefs: save file '" + path + "' is read-only (" + result.error +
-                "); its values are loaded" + kMemoryOnly);
+      if (result.diskFull)
+        log.error("prefs: " + std::string(SqlitePrefsStorage::kDiskFull) + ": save file '" + path +
+                  "' cannot be written (" + result.error + "); its values are loaded" +
+                  kMemoryOnly);
+      else
+        log.error("prefs: save file '" + path + "' is read-only (" + result.error +
+                  "); its values are loaded" + kMemoryOnly);
       return std::make_unique<MemoryPrefsStorage>(std::move(result.entries));
     case Status::Corrupt:
     case Status::Unavailable:

@@ -2,12 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+
+#include "engine/prefs/journal_policy.h"
 
 namespace ws {
 namespace {
@@ -32,7 +35,15 @@ bool isCorruption(int rc) {
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+// SQLite says "disk I/O error" for a full disk met while it sets up its journal's index.
+bool diskFull(sqlite3* db, int rc) {
+  const int err = db ? sqlite3_system_errno(db) : 0;
+  return (rc & 0xff) == SQLITE_FULL || err == ENOSPC || err == EDQUOT;
+}
+
 std::string describe(sqlite3* db, int rc) {
+  if (diskFull(db, rc))
+    return std::string(SqlitePrefsStorage::kDiskFull) + " (" + sqlite3_errstr(rc) + ")";
   std::string text = sqlite3_errstr(rc);
   if (db) {
     const char* message = sqlite3_errmsg(db);
@@ -70,8 +81,10 @@ Result fail(Status status, std::string error) {
 }
 
 Result failFrom(sqlite3* db, int rc, const std::string& doing) {
-  return fail(isCorruption(rc) ? Status::Corrupt : Status::Unavailable,
-              doing + ": " + describe(db, rc));
+  Result r = fail(isCorruption(rc) ? Status::Corrupt : Status::Unavailable,
+                  doing + ": " + describe(db, rc));
+  r.diskFull = diskFull(db, rc);
+  return r;
 }
 
 // Runs a statement that returns at most one integer or text row.
@@ -147,14 +160,24 @@ int readEntries(sqlite3* db, std::vector<PrefEntry>& out, std::vector<std::strin
 }
 
 // SQLite deletes a -wal beside a main file it cannot read as a database; a file that is not
-// one is told apart first, so that the whole set is moved aside as it was found.
-bool lacksDatabaseHeader(const std::string& path) {
+// one is told apart first, so that the whole set is moved aside as it was found. An empty
+// file is a store only while a journal beside it holds what was written (a first run killed
+// before its first checkpoint); alone it is what a full disk or a crash of the file system
+// leaves of a store, and it is named like every other damaged file.
+bool lacksDatabaseHeader(const std::string& path, std::string& why) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return false;  // missing or unreadable: SQLite says which
   char header[16] = {};
   file.read(header, sizeof header);
   const auto got = file.gcount();
-  if (got == 0) return false;  // empty: a new store
+  if (got == 0) {
+    std::error_code ec;
+    const auto journal = std::filesystem::file_size(path + "-wal", ec);
+    if (!ec && journal > 0) return false;
+    why = "an empty file (0 bytes)";
+    return true;
+  }
+  why = "not a database file";
   return got < static_cast<std::streamsize>(sizeof header) ||
          std::memcmp(header, "SQLite format 3", sizeof header) != 0;
 }
@@ -177,7 +200,7 @@ std::string uriPath(const std::string& path) {
 }  // namespace
 
 Result SqlitePrefsStorage::open(const std::string& path) {
-  if (lacksDatabaseHeader(path)) return fail(Status::Corrupt, "not a database file");
+  if (std::string why; lacksDatabaseHeader(path, why)) return fail(Status::Corrupt, why);
   DbGuard guard;
   int rc =
       sqlite3_open_v2(path.c_str(), &guard.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -240,6 +263,10 @@ Result SqlitePrefsStorage::open(const std::string& path) {
   std::unique_ptr<SqlitePrefsStorage> storage(new SqlitePrefsStorage(guard.release(), path));
   std::string error;
   if (!storage->prepareStatements(error)) return fail(Status::Unavailable, error);
+  // Our own hook replaces SQLite's checkpoint every 1000 pages, which lets the journal grow
+  // to megabytes beside a store of a few kilobytes.
+  sqlite3_wal_hook(db, &SqlitePrefsStorage::journalGrew, storage.get());
+  queryInt(db, "PRAGMA page_size", storage->pageSize_);
   storage->loaded_ = std::move(entries);
   Result r;
   r.status = Status::Ok;
@@ -345,11 +372,38 @@ bool SqlitePrefsStorage::prepareStatements(std::string& error) {
   return true;
 }
 
+int SqlitePrefsStorage::journalGrew(void* self, sqlite3*, const char*, int pages) {
+  auto* storage = static_cast<SqlitePrefsStorage*>(self);
+  storage->journalPages_ = pages;
+  return SQLITE_OK;
+}
+
 bool SqlitePrefsStorage::run(sqlite3_stmt* statement, std::string& error) {
   const int rc = sqlite3_step(statement);
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
-  if (rc == SQLITE_DONE) return true;
+  if (rc != SQLITE_DONE) {
+    error = describe(db_, rc);
+    return false;
+  }
+  // The journal is folded back into the file once it outgrows its allowance, so that on a
+  // nearly full disk the room it takes is given back for the next save.
+  int storePages = 0;
+  queryInt(db_, "PRAGMA page_count", storePages);
+  const int64_t page = pageSize_ > 0 ? pageSize_ : 4096;
+  if (JournalPolicy::due(JournalPolicy::walBytes(journalPages_, page), int64_t(storePages) * page))
+    checkpoint(SQLITE_CHECKPOINT_TRUNCATE, error);
+  return true;
+}
+
+bool SqlitePrefsStorage::checkpoint(int mode, std::string& error) {
+  int logFrames = 0;
+  int checkpointed = 0;
+  const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, mode, &logFrames, &checkpointed);
+  if (rc == SQLITE_OK) {
+    if (mode == SQLITE_CHECKPOINT_TRUNCATE) journalPages_ = 0;
+    return true;
+  }
   error = describe(db_, rc);
   return false;
 }
@@ -378,13 +432,7 @@ bool SqlitePrefsStorage::eraseAll(std::string& error) { return run(eraseAll_, er
 
 bool SqlitePrefsStorage::flush(std::string& error) {
   // In WAL mode a checkpoint syncs the journal, copies it into the file and syncs the file.
-  int logFrames = 0;
-  int checkpointed = 0;
-  const int rc =
-      sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, &logFrames, &checkpointed);
-  if (rc == SQLITE_OK) return true;
-  error = describe(db_, rc);
-  return false;
+  return checkpoint(SQLITE_CHECKPOINT_FULL, error);
 }
 
 }  // namespace ws

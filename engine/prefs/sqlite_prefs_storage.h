@@ -27,7 +27,9 @@ class SqlitePrefsStorage final : public PrefsStorage {
     std::string error;
     // Rows that could not be read, one line each naming its key; the others load.
     std::vector<std::string> skipped;
+    bool diskFull = false;  // what failed was a write to a full disk
   };
+  static constexpr const char* kDiskFull = "the disk is full";
 
   static OpenResult open(const std::string& path);
   // The file as it is, never written: for a folder the game may not write into. Ok gives
@@ -54,6 +56,8 @@ class SqlitePrefsStorage final : public PrefsStorage {
   SqlitePrefsStorage(sqlite3* db, std::string path);
   bool prepareStatements(std::string& error);
   bool run(sqlite3_stmt* statement, std::string& error);
+  bool checkpoint(int mode, std::string& error);
+  static int journalGrew(void* self, sqlite3* db, const char* name, int pages);
 
   sqlite3* db_ = nullptr;
   std::string path_;
@@ -61,6 +65,8 @@ class SqlitePrefsStorage final : public PrefsStorage {
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
   sqlite3_stmt* eraseAll_ = nullptr;
+  int pageSize_ = 0;
+  int journalPages_ = 0;  // frames in the journal after the last commit
 };
 
 }  // namespace ws

@@ -85,11 +85,12 @@ TEST_P(PrefsRecovery, BrokenFileIsMovedAsideWithOneWarningAndTheStoreStartsEmpty
   EXPECT_EQ(prefs.getInt("fresh"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PrefsRecovery,
-                         ::testing::Values(BrokenFile{"Garbage", makeGarbage},
-                                           BrokenFile{"Truncated", makeTruncated},
-                                           BrokenFile{"ForeignDatabase", makeForeignDatabase}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, PrefsRecovery,
+    ::testing::Values(BrokenFile{"Garbage", makeGarbage}, BrokenFile{"Truncated", makeTruncated},
+                      BrokenFile{"ForeignDatabase", makeForeignDatabase},
+                      BrokenFile{"Empty", [](const std::string& path) { writeBytes(path, ""); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct UnusableDir {
   const char* name;
