@@ -12,7 +12,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "vehicles/orvik_truck_controller.h"
+#include "machines/driven_vehicle.h"
 
 namespace ws {
 
@@ -65,7 +65,7 @@ AudioSource* MenuSceneSym::craneSound() const {
   return scriptC1 ? scriptC1->engineSound.get() : nullptr;
 }
 AudioSource* MenuSceneSym::truckSound() const {
-  return scriptT1 ? scriptT1->motorSound.get() : nullptr;
+  return scriptT1 ? scriptT1->engineSound() : nullptr;
 }
 
 void MenuSceneSym::click(bool& firstClick, const char* firstStart, const Ref<Canvas>& own,
@@ -128,7 +128,7 @@ Routine MenuSceneSym::StartCrane_Compact() {
 Routine MenuSceneSym::Start_Truck() {
   if (scriptT1) {
     scriptT1->setEnabled(true);
-    if (scriptT1->trucRig) scriptT1->trucRig->constraints = 0;
+    if (RigidBody* body = scriptT1->body()) body->constraints = 0;
   }
   if (canvasTruck) canvasTruck->setEnabled(true);
   co_await WaitForSeconds{kStartSoundDelay};
@@ -158,7 +158,7 @@ Routine MenuSceneSym::Stop_Truck() {
   if (scriptT1) {
     scriptT1->setEnabled(false);
     // The parked truck cannot be pushed or tipped while the crane works.
-    if (scriptT1->trucRig) scriptT1->trucRig->constraints = freeze::All;
+    if (RigidBody* body = scriptT1->body()) body->constraints = freeze::All;
   }
   if (canvasTruck) canvasTruck->setEnabled(false);
 }

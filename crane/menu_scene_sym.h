@@ -15,7 +15,7 @@ class Image;
 class OrvikCompactCrane;
 class OrvikCompactHook;
 class OrvikCompactSupport;
-class OrvikTruckController;
+class DrivenVehicle;
 
 // Switches between driving the tow truck and operating the crane. The enabled canvas is the
 // mode the rest of the crane reads. A switch stops the running vehicle with its stop sound,
@@ -30,7 +30,7 @@ class MenuSceneSym : public Component {
   Ref<OrvikCompactSupport> scriptC4;
   Ref<OrvikCompactHook> scriptC5;
   Ref<Canvas> canvasCompact;
-  Ref<OrvikTruckController> scriptT1;
+  Ref<DrivenVehicle> scriptT1;
   Ref<Canvas> canvasTruck;
   std::shared_ptr<AudioClip> startEngine, stopEngine;
   std::shared_ptr<AudioClip> engineClip;  // "engine": the running engine loop

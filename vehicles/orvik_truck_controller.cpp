@@ -140,6 +140,9 @@ void OrvikTruckController::setLights(const std::vector<Ref<ws::Light>>& lights, 
   for (const auto& l : lights) setLight(l, on);
 }
 
+AudioSource* OrvikTruckController::engineSound() const { return motorSound.get(); }
+RigidBody* OrvikTruckController::body() const { return trucRig.get(); }
+
 void OrvikTruckController::Start() {
   if (trucRig && centerOfMass)
     trucRig->setCenterOfMass(centerOfMass->transform().localPosition());

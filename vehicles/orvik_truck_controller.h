@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/keycode.h"
 #include "engine/core/object.h"
+#include "machines/driven_vehicle.h"
 
 namespace ws {
 
@@ -21,8 +21,8 @@ class WheelCollider;
 // The six-wheeled tow truck: throttle and steering axes to drive, steer and brake torques on
 // its physics wheels, lamps, engine pitch, lifting the body on its wheel mounts, the speed
 // text and the probe for a trailer's hitch above the coupling. The mode switch enables it.
-class OrvikTruckController : public Component {
-  WS_TYPE(OrvikTruckController, Component)
+class OrvikTruckController : public DrivenVehicle {
+  WS_TYPE(OrvikTruckController, DrivenVehicle)
   Ref<RigidBody> trucRig;
   Ref<GameObject> centerOfMass;
   Ref<WheelCollider> wheelColFL, wheelColFR;
@@ -78,6 +78,8 @@ class OrvikTruckController : public Component {
 
   void Start() override;
   void Update() override;
+  AudioSource* engineSound() const override;
+  RigidBody* body() const override;
 
   void UpdateWheelPoses();
   void Steer();

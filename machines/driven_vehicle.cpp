@@ -1,0 +1,7 @@
+#include "machines/driven_vehicle.h"
+
+namespace ws {
+
+WS_REFLECT(DrivenVehicle, t) {}
+
+}  // namespace ws
