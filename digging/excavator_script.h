@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "machines/driven_vehicle.h"
 
 namespace ws {
 
@@ -12,8 +12,8 @@ class Material;
 // The tracked excavator: drives on its two tracks by turning the whole machine about one track
 // or the other, and works the house, boom, stick, bucket and cab door through the animation
 // controller's parameters; the clips move the parts.
-class ExcavatorScript : public Component {
-  WS_TYPE(ExcavatorScript, Component)
+class ExcavatorScript : public DrivenVehicle {
+  WS_TYPE(ExcavatorScript, DrivenVehicle)
   Ref<Animator> anim;
   float rotSpeed = 30;  // degrees per second; fixed, not a scene setting
   bool opened = false;
@@ -50,6 +50,7 @@ class ExcavatorScript : public Component {
   void Update() override;
 
   void resetle();
+  void releaseDrive() override { resetle(); }
   // Releases that also stop their joint; the other handlers are plain held flags.
   void gobeksagacdur();
   void gobeksoldurac();

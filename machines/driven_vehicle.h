@@ -6,13 +6,15 @@ namespace ws {
 class AudioSource;
 class RigidBody;
 
-// A vehicle the player drives, as another machine's mode switch sees it when it hands the
-// controls over: its engine sound and the body it parks while the other machine works.
+// A vehicle the player drives, as what hands the controls over sees it (a mode switch, a stage
+// sensor): its engine sound, the body parked while another machine works, and its held
+// drive controls to let go of.
 class DrivenVehicle : public Component {
   WS_TYPE(DrivenVehicle, Component)
 
   virtual AudioSource* engineSound() const { return nullptr; }
   virtual RigidBody* body() const { return nullptr; }
+  virtual void releaseDrive() {}
 };
 
 }  // namespace ws

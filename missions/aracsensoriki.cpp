@@ -1,9 +1,9 @@
 #include "missions/aracsensoriki.h"
 
-#include "digging/excavator_script.h"
 #include "engine/core/game_object.h"
 #include "engine/packages/vehicle_physics/car_controller.h"
 #include "engine/physics/rigid_body.h"
+#include "machines/driven_vehicle.h"
 #include "missions/stage_steps.h"
 
 namespace ws {

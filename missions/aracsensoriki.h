@@ -5,7 +5,7 @@
 namespace ws {
 
 class CarController;
-class ExcavatorScript;
+class DrivenVehicle;
 class RigidBody;
 
 // Waits for the player's vehicle: hands over from the truck to the excavator. The truck and
@@ -23,7 +23,7 @@ class aracsensoriki : public StageSensor {
   Ref<GameObject> kapakkapat;
   Ref<GameObject> butoneksavator;
   Ref<GameObject> load;
-  Ref<ExcavatorScript> sistem;
+  Ref<DrivenVehicle> sistem;
   Ref<GameObject> bir;
   Ref<GameObject> iki;
   Ref<GameObject> uc;

@@ -1,10 +1,10 @@
 #include "missions/sensor.h"
 
-#include "digging/excavator_script.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/packages/vehicle_physics/car_controller.h"
 #include "engine/physics/rigid_body.h"
+#include "machines/driven_vehicle.h"
 #include "missions/stage_steps.h"
 
 namespace ws {

@@ -5,7 +5,7 @@ namespace ws {
 
 class Animator;
 class CarController;
-class ExcavatorScript;
+class DrivenVehicle;
 class RigidBody;
 
 // Waits for the excavator: the lid animation plays, the truck and trailer become physical again,
@@ -17,7 +17,7 @@ class sensor : public OneShotSensor {
   Ref<GameObject> cansiz;
   Ref<RigidBody> trailer;
   Ref<RigidBody> kamyon;
-  Ref<ExcavatorScript> eksavators;
+  Ref<DrivenVehicle> eksavators;
   Ref<GameObject> bir;
   Ref<GameObject> iki;
   Ref<CarController> dort;

@@ -1,8 +1,8 @@
 #include "missions/stage_steps.h"
 
-#include "digging/excavator_script.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/rigid_body.h"
+#include "machines/driven_vehicle.h"
 
 namespace ws {
 
@@ -21,9 +21,9 @@ void StageSteps::kinematic(const Ref<RigidBody>& body, std::string_view field, b
   body->isKinematic = frozen;
 }
 
-void StageSteps::resetle(const Ref<ExcavatorScript>& excavator, std::string_view field) const {
+void StageSteps::resetle(const Ref<DrivenVehicle>& excavator, std::string_view field) const {
   if (!excavator) return sensor_.reportMissing(field);
-  excavator->resetle();
+  excavator->releaseDrive();
 }
 
 }  // namespace ws

@@ -6,7 +6,7 @@
 namespace ws {
 
 class Component;
-class ExcavatorScript;
+class DrivenVehicle;
 class GameObject;
 class RigidBody;
 
@@ -24,7 +24,7 @@ class StageSteps {
   // Frozen in place (moved only by the scene), or physical again.
   void kinematic(const Ref<RigidBody>& body, std::string_view field, bool frozen) const;
   // Releases the excavator's four drive controls.
-  void resetle(const Ref<ExcavatorScript>& excavator, std::string_view field) const;
+  void resetle(const Ref<DrivenVehicle>& excavator, std::string_view field) const;
 
  private:
   void enableComponent(Component* component, std::string_view field, bool on) const;
