@@ -15,7 +15,8 @@ void Inspector::draw() {
   if (ImGui::Begin("Scene", &visible_)) {
     ImGui::Text("%s  (%zu objects)", engine_.scene().name.c_str(), engine_.scene().objectCount());
     ImGui::Separator();
-    for (GameObject* root : engine_.scene().rootObjects()) drawTree(*root);
+    for (GameObject* root : engine_.scene().rootObjects())
+      if (!root->hiddenInHierarchy()) drawTree(*root);
   }
   ImGui::End();
 
@@ -45,7 +46,8 @@ void Inspector::drawTree(GameObject& object) {
   if (!object.activeInHierarchy()) ImGui::PopStyleColor();
   if (ImGui::IsItemClicked() && !ImGui::IsItemToggledOpen()) selected_.reset(&object);
   if (open) {
-    for (int i = 0; i < object.childCount(); ++i) drawTree(*object.child(i));
+    for (int i = 0; i < object.childCount(); ++i)
+      if (!object.child(i)->hiddenInHierarchy()) drawTree(*object.child(i));
     ImGui::TreePop();
   }
   ImGui::PopID();

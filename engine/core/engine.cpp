@@ -374,7 +374,7 @@ GameObject* Engine::findPath(std::string_view path) {
   const std::string_view rest =
       slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
   for (Transform* r : scene_->roots_) {
-    if (r->gameObject().name != rootName) continue;
+    if (r->gameObject().name != rootName || r->gameObject().hiddenInHierarchy()) continue;
     if (rest.empty()) return &r->gameObject();
     if (Transform* t = r->find(rest)) return &t->gameObject();
   }

@@ -35,6 +35,12 @@ T* componentAs(Component* c) {
 }
 }  // namespace detail
 
+// Objects the engine makes for its own use at run time (a mirror's reflection cameras):
+// left out of the inspector's tree and of object paths, and never written to a file.
+namespace hide {
+inline constexpr int InHierarchy = 1, DontSave = 2, AndDontSave = 3;
+}  // namespace hide
+
 // A named node of the scene tree: tag, layer, activation, a transform and components.
 class GameObject final : public Object {
  public:
@@ -48,6 +54,8 @@ class GameObject final : public Object {
   std::string name;
   std::string tag = "Untagged";
   Setting<int, GameObject> layer{this, 0};
+  int hideFlags = 0;  // hide:: bits
+  bool hiddenInHierarchy() const { return (hideFlags & hide::InHierarchy) != 0; }
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
