@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/render/light.h"
 
@@ -14,6 +15,7 @@ WS_REFLECT(ParkFlashLight, t) {
       .field("leftLights", &C::leftLights)
       .field("rightLights", &C::rightLights)
       .field("interval", &C::interval)
+      .field("tick", &C::tick)
       .field("blinkLeft", &C::blinkLeft)
       .field("lit", &C::lit);
 }
@@ -29,12 +31,16 @@ void ParkFlashLight::Update() {
     if (wasOn_) {
       setSide(leftLights, false);
       setSide(rightLights, false);
+      if (tick) tick->stop();
     }
     wasOn_ = false;
     lit = false;
     return;
   }
-  if (!wasOn_) phase_ = 0;  // the first flash comes at once
+  if (!wasOn_) {
+    phase_ = 0;  // the first flash comes at once
+    if (tick) tick->play();
+  }
   wasOn_ = true;
   // Left of the vehicle is negative local X: that side is the nearer one to the target.
   blinkLeft = transform().inverseTransformPoint(target->transform().position()).x < 0;

@@ -6,6 +6,7 @@
 
 namespace ws {
 
+class AudioSource;
 class Light;
 
 // The parking kit's flash light: while on, blinks the vehicle's left or right indicators,
@@ -17,6 +18,7 @@ class ParkFlashLight : public Component {
   std::vector<Ref<Light>> leftLights;
   std::vector<Ref<Light>> rightLights;
   float interval = 0.4f;  // seconds lit, then as long dark
+  Ref<AudioSource> tick;  // the indicator's ticking, played while on
 
   bool blinkLeft = false;  // the side that blinks, as last worked out
   bool lit = false;        // the blinking side is lit now
