@@ -4,7 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
-#include "engine/packages/wheel_drive.h"
+#include "engine/packages/vehicle_physics/wheel_drive.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 

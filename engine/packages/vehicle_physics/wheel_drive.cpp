@@ -1,4 +1,4 @@
-#include "engine/packages/wheel_drive.h"
+#include "engine/packages/vehicle_physics/wheel_drive.h"
 
 #include <cmath>
 
