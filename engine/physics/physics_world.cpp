@@ -7,6 +7,7 @@
 #include "engine/physics/physics_world_impl.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/physics/world_floor.h"
 
 namespace ws {
 
@@ -18,6 +19,7 @@ btDiscreteDynamicsWorld* nativeWorld(Engine& engine) { return &physicsOf(engine)
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
   layerMasks_.fill(0xffffffffu);
   setGravity(gravity_);
+  engine.require<WorldFloor>();  // the net under every world
 }
 
 PhysicsWorld::~PhysicsWorld() { sceneUnloading(); }
