@@ -184,4 +184,11 @@ bool CharacterController::SimpleMove(const Vec3& speed) {
   return grounded_;
 }
 
+bool CharacterController::Jump(float speed) {
+  if (!grounded_) return false;
+  grounded_ = false;
+  fallSpeed_ = speed;
+  return true;
+}
+
 }  // namespace ws

@@ -20,6 +20,9 @@ class CharacterController : public Collider {
   int Move(const Vec3& motion);
   // Walks at `speed` (units per second, its Y ignored) with gravity; true when grounded.
   bool SimpleMove(const Vec3& speed);
+  // Leaves the ground upward at `speed` (units per second) when grounded; SimpleMove's
+  // gravity brings it down. False in the air.
+  bool Jump(float speed);
   bool isGrounded() const { return grounded_; }
   Vec3 velocity() const { return velocity_; }
 

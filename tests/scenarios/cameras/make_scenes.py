@@ -43,8 +43,26 @@ orbit = scene("orbit", [
     {"name": "Drag", "components": [{"type": "DragCamera"}]},
 ])
 
+# A walker on open ground, a wall 4 units ahead of it; an introductory camera that gives way
+# to the vehicle camera after half a second, and a pair that switches on the first frame.
+def cameraPair(prefix, seconds):
+    return [{"name": prefix + " Intro", "components": [{"type": "Camera"}]},
+            {"name": prefix + " Vehicle", "active": False, "components": [{"type": "Camera"}]},
+            {"name": prefix + " Switch", "components": [{"type": "Kameragecisi", "gecisSuresi": seconds,
+                                                         "aracKamerasi": {"ref": prefix + " Vehicle"},
+                                                         "araSahneKamerasi": {"ref": prefix + " Intro"}}]}]
+
+
+walker = scene("walker", [
+    sun, ground(),
+    box("Wall", (0, 2, 5), (20, 4, 1), "Wall"),
+    {"name": "Walker", "position": [-6, 1.1, -6],
+     "components": [{"type": "CharacterController", "radius": 0.4, "height": 1.8}, {"type": "CharacterControl"}],
+     "children": [{"name": "Camera", "position": [0, 0.7, 0], "components": [{"type": "Camera"}]}]},
+] + cameraPair("Late", 0.5) + cameraPair("Early", 0))
+
 here = os.path.dirname(os.path.abspath(__file__))
-for s in [orbit]:
+for s in [orbit, walker]:
     with open(os.path.join(here, s["name"] + ".json"), "w") as f:
         json.dump(s, f, indent=1)
         f.write("\n")
