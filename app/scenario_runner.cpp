@@ -234,7 +234,7 @@ class Runner {
           auto found = paths_.read(path, error);
           if (!found)
             fail(index, path, nullptr, wanted, error);
-          else if (!valuesMatch(*found, wanted, step.tolerance))
+          else if (!valuesMatch(*found, wanted, step.tolerance, isAnglePath(path)))
             fail(index, path, *found, wanted);
         }
         break;

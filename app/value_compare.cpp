@@ -7,22 +7,30 @@
 
 namespace ws {
 
-bool valuesMatch(const Json& found, const Json& wanted, double tolerance) {
-  if (found.is_number() && wanted.is_number())
-    return std::fabs(found.get<double>() - wanted.get<double>()) <= tolerance;
+bool valuesMatch(const Json& found, const Json& wanted, double tolerance, bool angles) {
+  if (found.is_number() && wanted.is_number()) {
+    double gap = std::fabs(found.get<double>() - wanted.get<double>());
+    if (angles) gap = std::fabs(gap - 360 * std::round(gap / 360));
+    return gap <= tolerance;
+  }
   if (found.is_array() && wanted.is_array()) {
     if (found.size() != wanted.size()) return false;
     for (std::size_t i = 0; i < found.size(); ++i)
-      if (!valuesMatch(found[i], wanted[i], tolerance)) return false;
+      if (!valuesMatch(found[i], wanted[i], tolerance, angles)) return false;
     return true;
   }
   if (found.is_object() && wanted.is_object()) {
     if (found.size() != wanted.size()) return false;
     for (const auto& [key, value] : wanted.items())
-      if (!found.contains(key) || !valuesMatch(found[key], value, tolerance)) return false;
+      if (!found.contains(key) || !valuesMatch(found[key], value, tolerance, angles)) return false;
     return true;
   }
   return found == wanted;
+}
+
+bool isAnglePath(std::string_view path) {
+  constexpr std::string_view kAngles = "ulerAngles";  // eulerAngles, localEulerAngles
+  return path.size() >= kAngles.size() && path.substr(path.size() - kAngles.size()) == kAngles;
 }
 
 Json shortFloats(Json value) {

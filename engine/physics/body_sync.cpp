@@ -33,7 +33,7 @@ void PhysicsWorld::add(RigidBody& body) {
                                                 btVector3(1, 1, 1));
   r->rigid = new btRigidBody(info);
   r->rigid->setUserPointer(&r->tag);
-  r->rigid->setSleepingThresholds(0.1f, 0.1f);
+  r->rigid->setSleepingThresholds(sleepLinear_, sleepAngular_);
   body.record_ = r;
   impl_->bodies.insert(body.instanceId(), r);
   ++impl_->listenEpoch;

@@ -20,6 +20,10 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_un
   layerMasks_.fill(0xffffffffu);
   setGravity(gravity_);
   engine.require<WorldFloor>();  // the net under every world
+  // A world made after its scene loaded still takes the scene's settings; sceneLoaded()
+  // tells of bad ones.
+  std::string ignored;
+  applySceneSettings(engine.scene().settings, ignored);
 }
 
 PhysicsWorld::~PhysicsWorld() { sceneUnloading(); }

@@ -2,8 +2,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/core/json.h"
 #include "engine/core/service.h"
 #include "engine/physics/physics_types.h"
 
@@ -31,6 +33,17 @@ class PhysicsWorld : public System {
   SystemOrder order() const override { return SystemOrder::Physics; }
   void fixedStep(float dt) override;
   void sceneUnloading() override;
+  void sceneLoaded() override;
+
+  // The scene's "settings" that physics reads (physics_settings.cpp): solverIterations and
+  // the sleeping thresholds; what a scene leaves out takes the default. False on bad input,
+  // with `error` naming the setting.
+  bool applySceneSettings(const Json& settings, std::string& error);
+  static constexpr int kDefaultSolverIterations = 20;
+  static constexpr float kDefaultSleepThreshold = 0.1f;  // m/s, and rad/s for turning
+  int solverIterations() const;
+  float sleepThreshold() const { return sleepLinear_; }
+  float sleepAngularThreshold() const { return sleepAngular_; }
 
   Engine& engine() const { return engine_; }
   Vec3 gravity() const { return gravity_; }
@@ -87,6 +100,7 @@ class PhysicsWorld : public System {
   std::array<uint32_t, 32> layerMasks_;
   double lastSimulationSeconds_ = 0;
   double lastStepSeconds_ = 0;
+  float sleepLinear_ = kDefaultSleepThreshold, sleepAngular_ = kDefaultSleepThreshold;
   std::unique_ptr<Impl> impl_;
 };
 

@@ -79,7 +79,7 @@ struct PhysicsWorld::Impl {
 
   Impl() {
     world.getPairCache()->setOverlapFilterCallback(&filter);
-    world.getSolverInfo().m_numIterations = 20;
+    world.getSolverInfo().m_numIterations = PhysicsWorld::kDefaultSolverIterations;
   }
 };
 

@@ -92,6 +92,8 @@ struct Contact {
   float longLimit = 0, lateralLimit = 0;
   float kLong = 1, kLat = 1;  // inverse effective masses of the body along the tyre's axes
   float longImpulse = 0, latImpulse = 0;
+  // The body's change of linear and angular velocity per unit impulse along and across.
+  btVector3 linLong, angLong, linLat, angLat;
   btRigidBody* ground = nullptr;
 
   // The spin after the ground's impulse `p` on the tyre (forward positive) and the brake.
@@ -117,8 +119,10 @@ float inverseMassAlong(const btRigidBody& rb, const btVector3& arm, const btVect
 
 // Slip below this speed is measured against it, so that a standing wheel has none.
 constexpr float kSlipSpeed = 1.0f;
-constexpr int kIterations = 30;
-constexpr float kBumpStop = 10.0f;    // a bottomed-out suspension is this much stiffer
+// Passes over a body's tyres, each starting from the grip of the step before: a rolling
+// vehicle changes little from one step to the next, so a few passes settle it.
+constexpr int kPasses = 4;
+constexpr float kBumpStop = 10.0f;  // a bottomed-out suspension is this much stiffer
 }  // namespace
 
 void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt,
@@ -195,6 +199,7 @@ void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt
         wheel->spinDegrees_ = wrapAngle360(wheel->spinDegrees_ + wheel->omega_ * dt * kRadToDeg);
         wheel->hit_ = WheelHit{};
         wheel->lastCompression_ = 0;
+        wheel->lastLong_ = wheel->lastLat_ = 0;
         continue;
       }
       const float length = std::clamp(hit.distance - radius, 0.0f, travel);
@@ -275,19 +280,35 @@ void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt
     }
 
     if (awake) {
-      for (Contact& c : contacts) push(c.up * c.load, c.arm);
+      for (Contact& c : contacts) {
+        const btMatrix3x3& inv = rb.getInvInertiaTensorWorld();
+        const btVector3 lin = rb.getLinearFactor() * rb.getInvMass();
+        c.linLong = c.fwd * lin;
+        c.angLong = inv * c.arm.cross(c.fwd) * rb.getAngularFactor();
+        c.linLat = c.side * lin;
+        c.angLat = inv * c.arm.cross(c.side) * rb.getAngularFactor();
+        c.longImpulse = std::clamp(c.wheel->lastLong_, -c.longLimit, c.longLimit);
+        c.latImpulse = std::clamp(c.wheel->lastLat_, -c.lateralLimit, c.lateralLimit);
+        push(c.up * c.load, c.arm);
+        v += c.linLong * c.longImpulse + c.linLat * c.latImpulse;
+        w += c.angLong * c.longImpulse + c.angLat * c.latImpulse;
+      }
       // Friction as accumulated impulses against the end-of-step motion: along the tyre the
       // patch rolls with the wheel (which the brake may hold still), across it the tyre holds
       // the side line, each up to its grip.
-      for (int it = 0; it < kIterations; ++it)
+      for (int pass = 0; pass < kPasses; ++pass)
         for (Contact& c : contacts) {
           const float want = c.rolling(pointVelocity(c.arm).dot(c.fwd));
           const float nextLong = std::clamp(want, -c.longLimit, c.longLimit);
-          push(c.fwd * (nextLong - c.longImpulse), c.arm);
+          const float dLong = nextLong - c.longImpulse;
+          v += c.linLong * dLong;
+          w += c.angLong * dLong;
           c.longImpulse = nextLong;
           const float wantLat = -pointVelocity(c.arm).dot(c.side) / c.kLat;
           const float nextLat = std::clamp(c.latImpulse + wantLat, -c.lateralLimit, c.lateralLimit);
-          push(c.side * (nextLat - c.latImpulse), c.arm);
+          const float dLat = nextLat - c.latImpulse;
+          v += c.linLat * dLat;
+          w += c.angLat * dLat;
           c.latImpulse = nextLat;
         }
       for (Contact& c : contacts) {
@@ -308,6 +329,8 @@ void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt
       const float scale = std::max(std::abs(along), kSlipSpeed);
       // A body at rest leaves its wheels at rest.
       wheel.omega_ = awake ? c.spinAfter(c.longImpulse) : along / c.radius;
+      wheel.lastLong_ = awake ? c.longImpulse : 0;
+      wheel.lastLat_ = awake ? c.latImpulse : 0;
       wheel.spinDegrees_ = wrapAngle360(wheel.spinDegrees_ + wheel.omega_ * dt * kRadToDeg);
       wheel.hit_.forwardSlip = (wheel.omega_ * c.radius - along) / scale;
       wheel.hit_.sidewaysSlip = across / scale;

@@ -58,6 +58,7 @@ class WheelCollider : public Component {
   float lastCompression_ = 0;
   float lastBrake_ = 0;
   float lastSteer_ = 0;
+  float lastLong_ = 0, lastLat_ = 0;  // tyre impulses of the last step, to start from
   Vec3 lastCenter_{0, 0, 0};
   bool grounded_ = false;
   GroundProbe probe_ = GroundProbe::None;

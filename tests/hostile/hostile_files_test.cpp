@@ -189,7 +189,8 @@ std::vector<Case> cases() {
        {kRun, {"s.json", "{\"settings\": {\"fixedStep\": 0.02, \"gravityScale\": 2}}"}},
        0,
        "s.json at /settings/gravityScale: nothing reads the setting 'gravityScale'; it "
-       "is ignored (read: ambientLight, fixedStep, fog, fogColor, fogDensity, killDepth, quality, skybox)"},
+       "is ignored (read: ambientLight, fixedStep, fog, fogColor, fogDensity, killDepth, quality, "
+       "skybox, sleepAngularThreshold, sleepThreshold, solverIterations)"},
       {"FrameTimeTiny",
        {{"run.scenario.json", "{\"dt\": 1e-9, \"steps\": []}"}},
        2,
