@@ -90,11 +90,11 @@ void CameraOrvik::freePointer(KeyCode key) {
     xSpeed = ySpeed = 0;
     in.setCursorLocked(false);
     in.setCursorVisible(true);
-    in.setCursorPicture(cursorT ? cursorT->file : std::string());
+    in.setCursor(cursorT ? cursorT->name : std::string(), hotSpot, cursorM);
   } else if (in.getKeyUp(key)) {
     xSpeed = kTurnRateX;
     ySpeed = kTurnRateY;
-    in.setCursorPicture(std::string());
+    in.setCursor(std::string(), Vec2(0, 0), cursorM);
   }
 }
 

@@ -3,13 +3,12 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/input/cursor_state.h"
 
 namespace ws {
 
 class MenuSceneSym;
 class Texture;
-
-WS_ENUM(CursorMode, Auto, ForceSoftware)
 
 // The crane level's orbit camera: circles the crane carrier in crane mode and the tow truck
 // in truck mode, turned by the pointer and zoomed by the wheel. Holding the mode switch's

@@ -25,9 +25,11 @@ void SdlCursorPicture::release() {
   cursor_ = nullptr;
 }
 
-void SdlCursorPicture::apply(Engine& engine, const std::string& picture) {
-  if (picture == picture_) return;
+void SdlCursorPicture::apply(Engine& engine, const CursorState& cursor) {
+  const std::string& picture = cursor.picture;
+  if (picture == picture_ && cursor.hotSpot == hotSpot_) return;
   picture_ = picture;
+  hotSpot_ = cursor.hotSpot;
   SDL_SetCursor(SDL_GetDefaultCursor());
   release();
   if (picture.empty()) return;
@@ -42,7 +44,9 @@ void SdlCursorPicture::apply(Engine& engine, const std::string& picture) {
       SDL_CreateRGBSurfaceWithFormatFrom(texture->pixels.data(), texture->width, texture->height,
                                          32, texture->width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return;
-  cursor_ = SDL_CreateColorCursor(surface, 0, 0);
+  const int hotX = clamp(static_cast<int>(cursor.hotSpot.x), 0, texture->width - 1);
+  const int hotY = clamp(static_cast<int>(cursor.hotSpot.y), 0, texture->height - 1);
+  cursor_ = SDL_CreateColorCursor(surface, hotX, hotY);
   SDL_FreeSurface(surface);
   if (cursor_) SDL_SetCursor(cursor_);
 }

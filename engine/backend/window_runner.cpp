@@ -153,7 +153,7 @@ int WindowRunner::run() {
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     engine_.runFrame(dt > 0 ? dt : 1.0f / 60.0f);
-    cursorPicture.apply(engine_, input.cursorPicture());
+    cursorPicture.apply(engine_, input.cursor());
     if (recorder) recorder->frameDone(dt > 0 ? dt : 1.0f / 60.0f);
 
     ImGui::SetCurrentContext(layer.context());

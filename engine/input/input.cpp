@@ -14,7 +14,21 @@ bool isBuiltInAxis(std::string_view name) {
 
 }  // namespace
 
-Input::Input(Engine& engine) : engine_(engine) {}
+// The cursor the game asked for, as scenarios read it: "cursor" gives its picture, hot spot
+// and mode.
+Input::Input(Engine& engine) : engine_(engine) {
+  engine.registerProperty(
+      "cursor",
+      {[this] {
+         return Json{
+             {"locked", cursor_.locked},
+             {"visible", cursor_.visible},
+             {"picture", cursor_.picture},
+             {"hotSpot", {cursor_.hotSpot.x, cursor_.hotSpot.y}},
+             {"mode", wsEnumNames(&cursor_.mode).at(static_cast<std::size_t>(cursor_.mode))}};
+       },
+       nullptr});
+}
 
 void Input::setBackend(std::shared_ptr<InputBackend> backend) { backend_ = std::move(backend); }
 

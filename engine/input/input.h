@@ -65,7 +65,14 @@ class Input final : public System {
   bool cursorVisible() const { return cursor_.visible; }
   void setCursorVisible(bool visible) { cursor_.visible = visible; }
   const std::string& cursorPicture() const { return cursor_.picture; }
-  void setCursorPicture(std::string picture) { cursor_.picture = std::move(picture); }
+  void setCursorPicture(std::string picture) { setCursor(std::move(picture), Vec2(0, 0)); }
+  // A picture with the pixel that points and how it is drawn; an empty picture is the
+  // system's cursor.
+  void setCursor(std::string picture, Vec2 hotSpot, CursorMode mode = CursorMode::Auto) {
+    cursor_.picture = std::move(picture);
+    cursor_.hotSpot = hotSpot;
+    cursor_.mode = mode;
+  }
   const CursorState& cursor() const { return cursor_; }
 
  private:

@@ -81,6 +81,12 @@ TEST_F(InputState, CursorRequestsReachTheBackend) {
   EXPECT_TRUE(script.cursor().locked);
   EXPECT_FALSE(script.cursor().visible);
   EXPECT_EQ(script.cursor().picture, "crosshair");
+  EXPECT_EQ(script.cursor().hotSpot, Vec2(0, 0));
+  input.setCursor("hook", {16, 12}, CursorMode::ForceSoftware);
+  frame();
+  EXPECT_EQ(script.cursor().picture, "hook");
+  EXPECT_EQ(script.cursor().hotSpot, Vec2(16, 12));
+  EXPECT_EQ(script.cursor().mode, CursorMode::ForceSoftware);
 }
 
 TEST(InputWithoutBackend, ReadsAtRest) {
