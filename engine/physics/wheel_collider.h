@@ -39,6 +39,7 @@ class WheelCollider : public Component {
   ~WheelCollider() override;
 
   float rpm() const;
+  void stopSpinning() { omega_ = 0; }  // a vehicle put back in place starts at rest
   bool isGrounded() const { return grounded_; }
   float sidewaysSlip() const { return grounded_ ? hit_.sidewaysSlip : 0.0f; }
   float forwardSlip() const { return grounded_ ? hit_.forwardSlip : 0.0f; }

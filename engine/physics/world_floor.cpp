@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world_impl.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
 
 namespace ws {
 namespace {
@@ -16,7 +17,9 @@ namespace {
 [[maybe_unused]] const bool kSettingsDeclared = (Scene::declareSettings({"killDepth"}), true);
 
 constexpr float kGroundReach = 6;  // metres below a chassis that count as standing on something
-constexpr float kUpright = 0.5f;   // the cosine of the steepest tilt that counts as upright
+constexpr float kUpright = 0.5f;
+constexpr float kMargin = 4;  // metres of ground round a chassis for it to count as standing   //
+                              // the cosine of the steepest tilt that counts as upright
 
 bool dynamic(const RigidBody& body) {
   return body.isActiveAndEnabled() && !body.isKinematic && body.record() && body.record()->inWorld;
@@ -81,14 +84,21 @@ RigidBody* WorldFloor::chassisOf(RigidBody& body) const {
   return top;
 }
 
-// Upright, with something of the world (not of itself) under it within reach.
+// Upright, with something of the world (not of itself) under it and a few metres round it,
+// so that it is not put back on the brink it went over.
 bool WorldFloor::standing(RigidBody& chassis) const {
   const Transform& t = chassis.transform();
   if (glm::dot(t.rotation() * Vec3(0, 1, 0), Vec3(0, 1, 0)) < kUpright) return false;
-  const Vec3 from = t.position() + Vec3(0, 0.5f, 0);
-  for (const RaycastHit& hit : Physics::raycastAll(engine_, from, Vec3(0, -1, 0), kGroundReach))
-    if (!within(hit.gameObject.get(), chassis.gameObject())) return true;
-  return false;
+  auto groundAt = [&](const Vec3& from) {
+    for (const RaycastHit& hit : Physics::raycastAll(engine_, from, Vec3(0, -1, 0), kGroundReach))
+      if (!within(hit.gameObject.get(), chassis.gameObject())) return true;
+    return false;
+  };
+  const Vec3 centre = t.position() + Vec3(0, 0.5f, 0);
+  for (const Vec3& offset : {Vec3(0), Vec3(kMargin, 0, 0), Vec3(-kMargin, 0, 0),
+                             Vec3(0, 0, kMargin), Vec3(0, 0, -kMargin)})
+    if (!groundAt(centre + offset)) return false;
+  return true;
 }
 
 void WorldFloor::remember(RigidBody& chassis, Vehicle& vehicle) {
@@ -101,14 +111,13 @@ void WorldFloor::remember(RigidBody& chassis, Vehicle& vehicle) {
   }
 }
 
-void WorldFloor::putBack(RigidBody& chassis, Vehicle& vehicle, const Vec3& where, float height) {
+void WorldFloor::putBack(RigidBody& chassis, Vehicle& vehicle, float height) {
   ++putBack_;
-  char at[96];
-  std::snprintf(at, sizeof at, "(at y %.0f, below %.0f)", where.y, height);
+  char below[32];
+  std::snprintf(below, sizeof below, "%.1f", height);
   // The same words every time, so that repeats fold into one line with its count.
-  engine_.log().warning("'" + chassis.gameObject().path() + "' fell below the world " +
-                        (std::isfinite(where.y) ? std::string(at) : "(at no height)") +
-                        "; put back where it last stood");
+  engine_.log().warning("'" + chassis.gameObject().path() + "' fell below the world (y " + below +
+                        "); put back where it last stood");
   for (const Pose& pose : vehicle.safe) {
     RigidBody* b = pose.body.get();
     if (!b) continue;
@@ -117,6 +126,8 @@ void WorldFloor::putBack(RigidBody& chassis, Vehicle& vehicle, const Vec3& where
     b->setAngularVelocity(Vec3(0));
     b->wakeUp();
   }
+  for (WheelCollider* w : chassis.gameObject().getComponentsInChildren<WheelCollider>(true))
+    w->stopSpinning();
   vehicle.lookedAt = engine_.time().time;
 }
 
@@ -155,7 +166,7 @@ void WorldFloor::fixedStep(float) {
           "'" + chassis->gameObject().path() + "' is below the world and was never seen above it");
       continue;
     }
-    putBack(*chassis, it->second, body->transform().position(), height);
+    putBack(*chassis, it->second, height);
   }
 }
 

@@ -47,7 +47,7 @@ class WorldFloor : public System {
   RigidBody* chassisOf(RigidBody& body) const;
   bool standing(RigidBody& chassis) const;
   void remember(RigidBody& chassis, Vehicle& vehicle);
-  void putBack(RigidBody& chassis, Vehicle& vehicle, const Vec3& where, float height);
+  void putBack(RigidBody& chassis, Vehicle& vehicle, float height);
 
   Engine& engine_;
   std::unordered_map<int, Vehicle> vehicles_;  // by the chassis' instance id
