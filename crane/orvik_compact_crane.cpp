@@ -127,12 +127,12 @@ WS_REFLECT(OrvikCompactCrane, t) {
       .method("kod_kodukisalt", &C::kod_kodukisalt)
       .method("SoundPitchCrane", &C::SoundPitchCrane)
       .method("PanelInfo", &C::PanelInfo)
-      .hold("butongovdesol", &C::govdesol)
-      .hold("butongovdesag", &C::govdesag)
-      .hold("butonanakolindir", &C::anakolindir)
-      .hold("butonanakolkaldir", &C::anakolkaldir)
-      .hold("butonkoluzat", &C::koluzat)
-      .hold("butonkolkisalt", &C::kolkisalt)
+      .hold("butongovdesol", "butongovdesoldur", &C::govdesol)
+      .hold("butongovdesag", "butongovdesagdur", &C::govdesag)
+      .hold("butonanakolindir", "butonanakolindirdur", &C::anakolindir)
+      .hold("butonanakolkaldir", "butonanakolkaldirdur", &C::anakolkaldir)
+      .hold("butonkoluzat", "butonkoluzatdur", &C::koluzat)
+      .hold("butonkolkisalt", "butonkolkisaltdur", &C::kolkisalt)
       .routine("LightCrane", &C::LightCrane);
 }
 

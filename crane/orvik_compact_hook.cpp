@@ -56,8 +56,8 @@ WS_REFLECT(OrvikCompactHook, t) {
       .method("kod_kisalt", &C::kod_kisalt)
       .method("bagla", &C::bagla)
       .method("coz", &C::coz)
-      .hold("butonipuzat", &C::ipuzat)
-      .hold("butonipksalt", &C::ipkisalt);
+      .hold("butonipuzat", "butonipuzatdur", &C::ipuzat)
+      .hold("butonipksalt", "butonipksaltdur", &C::ipkisalt);
 }
 
 namespace {

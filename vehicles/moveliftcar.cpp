@@ -20,8 +20,8 @@ WS_REFLECT(Moveliftcar, t) {
       .field("pressing", &C::pressing)
       .field("presiki", &C::presiki)
       .field("audioF", &C::audioF)
-      .hold("indirbuton", &C::pressing)
-      .hold("kaldirbuton", &C::presiki);
+      .hold("indirbuton", "indirbutondur", &C::pressing)
+      .hold("kaldirbuton", "kaldirbutondur", &C::presiki);
 }
 
 void Moveliftcar::Start() { audioF = getComponent<AudioSource>(); }

@@ -362,12 +362,7 @@ class TypeBuilder {
     return *this;
   }
 
-  // A held control: `press` sets the flag, `press` + "dur" clears it.
-  TypeBuilder& hold(const std::string& press, bool C::*flag) {
-    addFlagMethod(press, flag, true);
-    addFlagMethod(press + "dur", flag, false);
-    return *this;
-  }
+  // A held control: `press` sets the flag, `release` clears it.
   TypeBuilder& hold(const std::string& press, const std::string& release, bool C::*flag) {
     addFlagMethod(press, flag, true);
     addFlagMethod(release, flag, false);

@@ -60,7 +60,7 @@ WS_REFLECT(Crane, t) {
       .property("clamped", &Crane::clamped, &Crane::setClamped)
       .method("PowerCrane", &Crane::PowerCrane)
       .method("SetLevel", &Crane::SetLevel)
-      .hold("butongovdesol", &Crane::govdesol)
+      .hold("butongovdesol", "butongovdesoldur", &Crane::govdesol)
       .field("depotA", &Crane::depots, 0, &SpawnPoint::position)
       .field("headingA", &Crane::depots, 0, &SpawnPoint::heading)
       .field("depotB", &Crane::depots, 1, &SpawnPoint::position)
