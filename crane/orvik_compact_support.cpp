@@ -62,7 +62,8 @@ WS_REFLECT(OrvikCompactSupport, t) {
       .method("ButtonFR", &C::ButtonFR)
       .method("ButtonBL", &C::ButtonBL)
       .method("ButtonBR", &C::ButtonBR)
-      .method("DetalsSupport", &C::DetalsSupport);
+      .method("DetalsSupport", &C::DetalsSupport)
+      .method("butonstand", &C::butonstand);
 }
 
 namespace {
@@ -178,6 +179,10 @@ void OrvikCompactSupport::toggle(std::size_t index) {
     tint(s.light, tints::kActive);
     s.leftOut = false;
   }
+}
+
+void OrvikCompactSupport::butonstand() {
+  if (powered()) DetalsSupport();
 }
 
 void OrvikCompactSupport::DetalsSupport() {

@@ -62,6 +62,8 @@ class OrvikCompactSupport : public Component {
   void ButtonBL() { toggle(BL); }
   void ButtonBR() { toggle(BR); }
   void DetalsSupport();
+  // The on-screen pad button: the pads move as by the pad key, only while powered.
+  void butonstand();
 
   // A selected beam is held closed by the pad under its leg.
   bool anyBlocked() const;

@@ -70,7 +70,7 @@ buttons = [
     hold_button("Haul In", (-60, 146), "CABLE UP", C + "/Hook", "OrvikCompactHook", "butonipksalt"),
     hold_button("Supports Open", (-360, 310), "SUP OPEN", C, "OrvikCompactSupport", "butonac"),
     hold_button("Supports Close", (-260, 310), "SUP CLOSE", C, "OrvikCompactSupport", "butonkapat"),
-    click_button("Pads", (-460, 310), "PADS", C, "OrvikCompactSupport", "DetalsSupport"),
+    click_button("Pads", (-460, 310), "PADS", C, "OrvikCompactSupport", "butonstand"),
 ]
 leg_buttons = {"name": "Legs", "components": [rect((-530, 210), (130, 130), (1, 0))], "children": [
     img(n, ((i % 2) * 60 - 30, 30 - (i // 2) * 60), (52, 52), [0.9, 0.9, 0.9, 1],
@@ -120,7 +120,7 @@ for n in legs:
     s = sides[n]
     sup.update({"light" + n: R("Crane HUD/Legs/" + n, "Image"), n: R("Crane HUD/Legs/" + n, "Button"),
                 "support" + n: R("Beam " + n), "minSupport" + n: s * 2.6, "maxSupport" + n: s * 1.28,
-                "lift" + n: R("Beam " + n + "/Leg " + n), "minLift" + n: -0.5, "maxLift" + n: 0,
+                "lift" + n: R("Beam " + n + "/Leg " + n), "minLift" + n: -0.333, "maxLift" + n: 0,
                 "supportDet" + n: R("Pad Stow " + n + "/Pad " + n), "pointCrane" + n: R("Pad Stow " + n),
                 "pointLift" + n: R("Beam " + n + "/Leg " + n + "/Pad Point " + n), "disSupport_" + n: R("Support Ref " + n)})
 wheel_names = ["FL", "FR", "ML", "MR", "BL", "BR"]
