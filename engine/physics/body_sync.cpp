@@ -139,6 +139,7 @@ void PhysicsWorld::applySettings(BodyRecord* r, float dt) {
 void PhysicsWorld::syncBodies(float dt) {
   // Settings are applied only where one changed, or where what they depend on did.
   const bool resync = impl_->layersSeen != GameObject::layersVersion() || dt != impl_->dtApplied;
+  std::vector<const btRigidBody*> movedKinematic;
   for (auto& [id, r] : impl_->bodies) {
     if (r->settingsDirty || resync) applySettings(r, dt);
     const RigidBody& body = *r->body;
@@ -153,10 +154,14 @@ void PhysicsWorld::syncBodies(float dt) {
       if (r->hasMoveTarget) {
         p = r->movePosition;
         q = r->moveRotation;
-      }
+      } else
+        r->writtenVersion = t.poseVersion();
       // Bullet moves it there during the step and gives it the velocity of the move, so
       // that what it pushes is pushed at that speed.
       rb.getMotionState()->setWorldTransform(toBt(p + rotate(q, r->com), q));
+      // Bullet reads a sleeping kinematic body's pose no more: moved, it wakes.
+      rb.activate(true);
+      movedKinematic.push_back(&rb);
     } else if (t.poseVersion() != r->writtenVersion) {
       const Quat q = t.rotation();
       rb.setWorldTransform(toBt(t.position() + rotate(q, r->com), q));
@@ -165,6 +170,17 @@ void PhysicsWorld::syncBodies(float dt) {
       rb.activate(true);
       if (r->writtenVersion != 0 && !r->pendingAdd) impl_->world.updateSingleAabb(&rb);
     }
+  }
+  // A sleeping body hung on a joint from a kinematic body that moves (a hook on a driven
+  // crane) wakes: Bullet wakes bodies through contacts, not through a kinematic joint.
+  if (movedKinematic.empty()) return;
+  auto moved = [&](const btRigidBody* b) {
+    return b && std::find(movedKinematic.begin(), movedKinematic.end(), b) != movedKinematic.end();
+  };
+  for (auto& [id, j] : impl_->joints) {
+    if (!j->constraint) continue;
+    if (moved(j->a) && j->b) j->b->activate(true);
+    if (moved(j->b) && j->a) j->a->activate(true);
   }
 }
 
@@ -204,6 +220,7 @@ void PhysicsWorld::writeBack() {
       if (r->hasMoveTarget) {
         t.setPositionAndRotation(r->movePosition, r->moveRotation);
         r->hasMoveTarget = false;
+        r->writtenVersion = t.poseVersion();
       }
       continue;
     }
@@ -213,7 +230,10 @@ void PhysicsWorld::writeBack() {
     t.setPositionAndRotation(fromBt(w.getOrigin()) - rotate(q, r->com), q);
     if (nested) written.push_back(&r->body->gameObject());
   }
-  for (BodyRecord* r : order) r->writtenVersion = r->body->transform().poseVersion();
+  // A kinematic body's pose is what the sync gave Bullet: a parent written back since then
+  // (a crane's boom on a driven carrier) has moved it, and the next sync must say so.
+  for (BodyRecord* r : order)
+    if (!r->kinematicApplied) r->writtenVersion = r->body->transform().poseVersion();
 }
 
 }  // namespace ws

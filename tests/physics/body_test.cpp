@@ -3,7 +3,9 @@
 
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/constant_force.h"
+#include "engine/physics/hinge_joint.h"
 #include "engine/physics/mesh_collider.h"
+#include "engine/physics/physics.h"
 #include "tests/physics/physics_fixture.h"
 
 namespace ws::test {
@@ -102,6 +104,29 @@ TEST_F(PhysicsTest, KinematicBodyFollowsItsTransformAndPushesOthers) {
     engine.runFrame(kStep);
   }
   EXPECT_GT(crate->transform().position().x, 0.5f);
+}
+
+// A kinematic part of a moving dynamic body (a boom on a driven carrier) is where its
+// parent carries it, in the world's queries and for what hangs from it on a joint.
+TEST_F(PhysicsTest, KinematicChildOfAMovingBodyIsCarriedAlong) {
+  GameObject* carrier = box("Carrier", Vec3(0, 5, 0), 100);
+  auto* body = carrier->getComponent<RigidBody>();
+  body->useGravity = false;
+  GameObject* tip = box("Tip", Vec3(0, 7, 0), 1, Vec3(0.5f));
+  tip->transform().setParent(&carrier->transform());
+  tip->getComponent<RigidBody>()->isKinematic = true;
+  GameObject* hook = box("Hook", Vec3(0, 5.5f, 6), 1, Vec3(0.4f));
+  hook->getComponent<RigidBody>()->useGravity = false;
+  auto* rope = hook->addComponent<HingeJoint>();
+  rope->connectedBody = tip->getComponent<RigidBody>();
+  run(3);  // everything at rest long enough to fall asleep
+  body->setVelocity(Vec3(0, 0, 5));
+  run(2);
+  ASSERT_NEAR(carrier->transform().position().z, 10, 0.2f);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::raycast(engine, Vec3(0, 20, 10), Vec3(0, -1, 0), hit, 14.5f));
+  EXPECT_EQ(hit.collider->gameObject().name, "Tip");
+  EXPECT_NEAR(hook->transform().position().z, 16, 0.3f);
 }
 
 TEST_F(PhysicsTest, TransformMovedByCodeTeleportsADynamicBody) {
