@@ -107,7 +107,15 @@ void Cargo::hang() {
   auto* hinge = load.addComponent<HingeJoint>();
   hinge->connectedBody = m_rigidbody;
   hinge->axis = Vec3(0, 1, 0);
-  hinge->anchor = Vec3(0, m_distanceHook, 0);
+  // The load hangs where it was hooked, below the rope point: the probe's distance is to the
+  // load's top, which lies above its origin by however tall the load is.
+  const float top = m_PointLineHook
+                        ? load.transform()
+                              .inverseTransformPoint(m_PointLineHook->transform().position() -
+                                                     Vec3(0, m_distanceHook, 0))
+                              .y
+                        : 0.0f;
+  hinge->anchor = Vec3(0, top + m_distanceHook, 0);
   hinge->autoConfigureConnectedAnchor = false;
   if (m_PointLineHook) hinge->connectedAnchor = m_PointLineHook->transform().localPosition();
   setLayers(kHangingLayer, kHangingLayer);
