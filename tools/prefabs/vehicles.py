@@ -39,10 +39,12 @@ def ref(path, comp=None):
     if comp: r["component"] = comp
     return r
 
-def wheelcol(name, pos, radius, spring, damper, susp=0.3, mass=40, grip=None):
+# rolling: the tyre's rolling resistance, a torque in newton metres against its spin.
+def wheelcol(name, pos, radius, spring, damper, susp=0.3, mass=40, grip=None, rolling=None):
     w = {"type": "WheelCollider", "radius": radius, "mass": mass,
          "suspensionDistance": susp, "suspensionSpring": {"spring": spring, "damper": damper, "targetPosition": 0.5}}
     if grip: w["forwardFriction"] = {"stiffness": grip}
+    if rolling: w["wheelDampingRate"] = rolling
     return {"name": name, "position": list(pos), "components": [w]}
 
 def light(kind, color, rng, intensity, on=False):
@@ -63,7 +65,7 @@ def towtruck():
     pos = {"FL": (-1.05, 2.4), "FR": (1.05, 2.4), "BL1": (-1.05, -1.5), "BL2": (-1.05, -2.8), "BR1": (1.05, -1.5), "BR2": (1.05, -2.8)}
     # Firm grip along the rolling line: service braking against reverse torque keeps the
     # rear wheels turning.
-    cols = [wheelcol(k, (x, 0.55, z), 0.5, 90000, 9000, grip=1.5) for k, (x, z) in pos.items()]
+    cols = [wheelcol(k, (x, 0.55, z), 0.5, 90000, 9000, grip=1.5, rolling=60) for k, (x, z) in pos.items()]
     nodes = {}
     def lamp(node, l, glow=True):
         comps = [l] + ([{"type": "LampGlow", "lamp": ref(R + "/" + node, "Light")}] if glow else [])
@@ -89,7 +91,7 @@ def towtruck():
         "trucRig": ref(R, "RigidBody"), "centerOfMass": ref(R + "/CenterOfMass"),
         **{"wheelCol" + k: ref(R + "/WheelColliders/" + k, "WheelCollider") for k in keys},
         **{"wheel" + k: ref(R + "/Wheel " + k) for k in keys},
-        "motor": 1500, "spotrMotor": 2600, "maxMotor": 16, "steer": 32, "brace": 3000, "maxBrace": 6000, "T": 2500, "M": 250,
+        "motor": 1500, "spotrMotor": 2600, "maxMotor": 16, "steer": 32, "brace": 3000, "maxBrace": 6000, "T": 2500, "M": 800,
         "sportMotor": "LeftShift", "braceKeye": "Space", "headlightsKey": "L", "trunSignalKey": "K",
         "wheelUpKey": "PageUp", "wheelDownKey": "PageDown",
         "speedWheelUp": 0.25, "maxminWheelUp": 0, "minWheelUp": -0.45, "maxWheelUp": 0,
@@ -183,7 +185,7 @@ def parking_car():
         {"type": "RigidBody", "mass": 1200, "angularDrag": 0.1, "centerOfMass": [0, 0.3, 0.1]},
         {"type": "BoxCollider", "center": [0, 0.72, 0], "size": [1.74, 0.62, 4.0]},
         {"type": "BoxCollider", "center": [0, 1.22, -0.4], "size": [1.5, 0.5, 2.4]},
-        {"type": "ParkVehicleController", "wheels": [ref(R + "/WheelColliders/" + k, "WheelCollider") for k in pos]},
+        {"type": "ParkVehicleController", "coastBrake": 800, "wheels": [ref(R + "/WheelColliders/" + k, "WheelCollider") for k in pos]},
         {"type": "SpeedDisplay", "body": ref(R, "RigidBody"), "text": ref(IS + "/HUD/Speed/Value", "Text")}],
         "nodes": nodes,
         "children": [
@@ -231,7 +233,7 @@ def dump_truck():
         {"type": "BoxCollider", "center": [0, 1.2, 0.0], "size": [2.4, 0.8, 6.0]},
         {"type": "BoxCollider", "center": [0, 2.0, 2.0], "size": [2.4, 1.7, 1.6]},
         {"type": "CarController", "wheelColliders": [ref(R + "/WheelColliders/" + k, "WheelCollider") for k in pos],
-         "motorTorque": 9000, "brakeTorque": 24000, "coastBrake": 600, "maxSteerAngle": 30, "topSpeed": 60},
+         "motorTorque": 9000, "brakeTorque": 24000, "coastBrake": 5000, "maxSteerAngle": 30, "topSpeed": 60},
         {"type": "truckdamper", "dumpBed": ref(R + "/Bed", "RotatingMechanicalPart"), "dumpBedLever": ref(R + "/Body/Cab/Lever")},
         {"type": "AudioSource", "clip": {"asset": "roll_soil"}, "loop": True, "playOnAwake": False},
         {"type": "TamsiSesKontrol", "aracKontrol": ref(R, "CarController"), "toprakSesi": {"asset": "roll_soil"},
