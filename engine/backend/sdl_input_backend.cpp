@@ -94,6 +94,8 @@ bool SdlInputBackend::handle(const SDL_Event& event) {
       buttonHeld_[button] = down;
       pending_.mouseButtons.push_back({button, down});
       if (button == 0 && down) {
+        // Let go and pressed again before the next poll: a new touch, not the old one.
+        if (mouseFinger_ && mouseFingerLifted_) mouseFingerAgain_ = true;
         mouseFinger_ = true;
         mouseFingerLifted_ = false;
       } else if (button == 0 && mouseFinger_) {
@@ -163,7 +165,9 @@ void SdlInputBackend::poll(InputFrame& next) {
   wheel_ = 0.0f;
 
   next.touches.clear();
-  if (mouseFinger_) next.touches.push_back({0, mouse_, std::nullopt, std::nullopt});
+  if (mouseFinger_)
+    next.touches.push_back({0, mouse_, std::nullopt, std::nullopt, mouseFingerAgain_});
+  mouseFingerAgain_ = false;
   if (mouseFingerLifted_) mouseFinger_ = mouseFingerLifted_ = false;
   for (const auto& f : fingers_) next.touches.push_back({f.fingerId, f.position, {}, {}});
   std::erase_if(fingers_, [](const Finger& f) { return f.lifted; });

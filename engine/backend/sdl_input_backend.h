@@ -57,6 +57,7 @@ class SdlInputBackend final : public InputBackend {
   std::vector<Finger> fingers_;
   bool mouseFinger_ = false;
   bool mouseFingerLifted_ = false;
+  bool mouseFingerAgain_ = false;
   bool tiltLeft_ = false, tiltRight_ = false, tiltForward_ = false, tiltBack_ = false;
   Vec3 acceleration_{0.0f, 0.0f, -1.0f};
   int width_ = 1, height_ = 1;

@@ -55,6 +55,13 @@ bool UiPointerRouter::chooseFromOpenDropdown(Vec2 point) {
 }
 
 bool UiPointerRouter::pointerDown(int pointer, Vec2 point) {
+  // A pointer pressed again while it holds a widget (its release was never seen) lets that
+  // widget go first, so a held button never stays down.
+  if (auto it = held_.find(pointer); it != held_.end()) {
+    Ref<GameObject> before = it->second.widget;
+    held_.erase(it);
+    if (GameObject* w = before.get()) release(*w, point, false);
+  }
   if (chooseFromOpenDropdown(point)) return true;
   Selectable* hit = engine_.require<UiSystem>().hitTest(point, screenSize_);
   if (!hit) return false;

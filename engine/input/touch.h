@@ -24,6 +24,8 @@ struct TouchPoint {
   Vec2 position{0.0f};
   std::optional<TouchPhase> phase;
   std::optional<Vec2> delta;
+  // Lifted and put down again since the previous sample: the old touch ends, a new begins.
+  bool pressedAgain = false;
 };
 
 }  // namespace ws

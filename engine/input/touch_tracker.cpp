@@ -21,6 +21,10 @@ void TouchTracker::sample(const std::vector<TouchPoint>& points) {
   scratch_.clear();
   for (const TouchPoint& p : points) {
     const Touch* before = previous(p.fingerId);
+    if (before && p.pressedAgain) {
+      scratch_.push_back(Touch{before->fingerId, before->position, Vec2(0.0f), TouchPhase::Ended});
+      before = nullptr;
+    }
     Touch t;
     t.fingerId = p.fingerId;
     t.position = p.position;

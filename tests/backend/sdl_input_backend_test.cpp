@@ -105,6 +105,20 @@ TEST_F(SdlInputTest, MouseIsFingerZeroAndATapBetweenFramesIsStillSeen) {
   EXPECT_TRUE(frame.touches.empty());
 }
 
+TEST_F(SdlInputTest, MouseLetGoAndPressedAgainBetweenFramesIsANewTouch) {
+  input.handle(button(true, 200, 100));
+  poll();
+  EXPECT_FALSE(frame.touches[0].pressedAgain);
+  input.handle(button(false, 200, 100));
+  input.handle(button(true, 300, 100));
+  poll();
+  ASSERT_EQ(frame.touches.size(), 1u);
+  EXPECT_TRUE(frame.touches[0].pressedAgain);
+  poll();  // held on: the same touch
+  ASSERT_EQ(frame.touches.size(), 1u);
+  EXPECT_FALSE(frame.touches[0].pressedAgain);
+}
+
 TEST_F(SdlInputTest, TiltKeysLeanTheDeviceAndStayKeys) {
   poll();
   EXPECT_EQ(frame.acceleration, Vec3(0, 0, -1));

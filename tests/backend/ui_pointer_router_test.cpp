@@ -34,6 +34,21 @@ TEST_F(RouterTest, HeldButtonPressesOnDownAndReleasesAndClicksOnUpInside) {
   EXPECT_EQ(events, (std::vector<std::string>{"down", "up", "click"}));
 }
 
+// A pointer pressed on a second button while it still holds the first (its release never
+// came) lets the first go before the second is pressed.
+TEST_F(RouterTest, APressOnASecondButtonReleasesTheFirst) {
+  std::vector<std::string> second;
+  ui.button("Raise", {0, 0}, {200, 100}, events);
+  ui.button("Lower", {0, -200}, {200, 100}, second);
+  router.pointerDown(0, {640, 360});
+  frame();
+  router.pointerDown(0, {640, 160});
+  frame();
+  EXPECT_EQ(events, (std::vector<std::string>{"down", "up"}));
+  EXPECT_EQ(second, (std::vector<std::string>{"down"}));
+  EXPECT_FALSE(router.pressed(*ui.canvas->child(0)));
+}
+
 TEST_F(RouterTest, ReleaseOutsideTheButtonDoesNotClick) {
   ui.button("Raise", {0, 0}, {200, 100}, events);
   router.pointerDown(0, {640, 360});

@@ -45,6 +45,24 @@ TEST_F(InputTouches, PhaseAndDeltaSinceTheLastFrame) {
   EXPECT_EQ(input.touchCount(), 0);
 }
 
+// Lifted and put down again between two frames: the first touch ends where it was and a new
+// one begins where the finger came down, with no movement carried across.
+TEST_F(InputTouches, ALiftAndAPressInOneFrameEndOneTouchAndBeginAnother) {
+  script.setTouches({{0, Vec2(100, 200)}});
+  frame();
+  TouchPoint again{0, Vec2(400, 50)};
+  again.pressedAgain = true;
+  script.setTouches({again});
+  frame();
+  ASSERT_EQ(input.touchCount(), 2);
+  expectTouch(input.touch(0), 0, TouchPhase::Ended, Vec2(100, 200), Vec2(0, 0));
+  expectTouch(input.touch(1), 0, TouchPhase::Began, Vec2(400, 50), Vec2(0, 0));
+  script.setTouches({{0, Vec2(400, 50)}});
+  frame();
+  ASSERT_EQ(input.touchCount(), 1);
+  expectTouch(input.touch(0), 0, TouchPhase::Stationary, Vec2(400, 50), Vec2(0, 0));
+}
+
 TEST_F(InputTouches, GivenPhaseAndDeltaAreReportedAsTheyAre) {
   script.setTouches({{0, Vec2(100, 200), TouchPhase::Moved, Vec2(3, 0)}});
   for (int i = 0; i < 2; ++i) {
