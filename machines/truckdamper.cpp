@@ -51,6 +51,8 @@ void truckdamper::Update() {
     kaldirmsistem();
   }
   if (indir) indirmesistem();
+  // The cab lever shows what the bed buttons ask for, and springs back when they are let go.
+  UpdateLevers(kaldir == indir ? 0 : kaldir ? 1 : -1);
 }
 
 void truckdamper::kaldirmsistem() { tiltBy(engine().time().deltaTime * dumpBedSpeed); }

@@ -34,6 +34,12 @@ def button(name, pos, size, text, color, down=None, up=None, click=None, extra=N
     if click: b["onClick"] = click
     return ui(name, pos, size, [{"type": "Image", "color": list(color)}, b] + (extra or []), [label(text, 22, text_color)])
 
+# A desktop key for the on-screen button it sits on (held, it presses the button).
+def key(name, modifier=None):
+    k = {"type": "ButtonKey", "key": name}
+    if modifier: k["modifier"] = modifier
+    return k
+
 def ref(path, comp=None):
     r = {"ref": path}
     if comp: r["component"] = comp
@@ -214,7 +220,13 @@ def dump_truck():
                                 "skidMarkPrefab": ref(R + "/Templates/Skid Mark"), "roadFX": ref(R + "/Templates/Road Smoke")})
         cols.append(c)
     nodes = {R + "/Wheel " + k: {"components": [{"type": "WheelVisual", "wheel": ref(R + "/WheelColliders/" + k, "WheelCollider")}]} for k in pos}
-    nodes[R + "/Bed"] = {"components": [{"type": "RotatingMechanicalPart", "lowestRotation": [0, 0, 0], "highestRotation": [-50, 0, 0]}]}
+    # The bed carries the tailgate on a hinge at its top edge; locked it is held shut, unlocked
+    # it swings open as the bed tips.
+    nodes[R + "/Bed"] = {"components": [{"type": "RotatingMechanicalPart", "lowestRotation": [0, 0, 0], "highestRotation": [-50, 0, 0]},
+                                        {"type": "RigidBody", "isKinematic": True}]}
+    nodes[R + "/Bed/Tailgate"] = {"components": [
+        {"type": "RigidBody", "mass": 80, "angularDrag": 2, "centerOfMass": [0, -0.5, 0]},
+        {"type": "HingeJoint", "connectedBody": ref(R + "/Bed", "RigidBody"), "axis": [1, 0, 0], "useLimits": True, "limits": {"min": 0, "max": 0}}]}
     for s in ("L", "R"):
         nodes[R + "/Head Lamp " + s] = {"components": [light("Spot", [1, 0.95, 0.8, 1], 30, 2.0, on=True)]}
     D = R + "#truckdamper"
@@ -222,11 +234,21 @@ def dump_truck():
         speed_panel(),
         button("Raise", (540, -60), (150, 80), "BED UP", [0.95, 0.7, 0.1, 0.9],
                down=[call(R, "truckdamper", "kaldirsistem"), call(R + "/Hydraulics", "AudioSource", "play")],
-               up=[call(R, "truckdamper", "kaldirdur"), call(R + "/Hydraulics", "AudioSource", "stop")], text_color=(0.1, 0.1, 0.1, 1)),
+               up=[call(R, "truckdamper", "kaldirdur"), call(R + "/Hydraulics", "AudioSource", "stop")], text_color=(0.1, 0.1, 0.1, 1),
+               extra=[key("PageUp")]),
         button("Lower", (540, -160), (150, 80), "BED DOWN", [0.9, 0.9, 0.9, 0.9],
                down=[call(R, "truckdamper", "indirsistem"), call(R + "/Hydraulics", "AudioSource", "play")],
-               up=[call(R, "truckdamper", "indirdur"), call(R + "/Hydraulics", "AudioSource", "stop")], text_color=(0.1, 0.1, 0.1, 1)),
-        ui("Help", (0, -345), (900, 30), [{"type": "Text", "text": "Arrows drive  -  hold BED UP / BED DOWN to tip the bed",
+               up=[call(R, "truckdamper", "indirdur"), call(R + "/Hydraulics", "AudioSource", "stop")], text_color=(0.1, 0.1, 0.1, 1),
+               extra=[key("PageDown")]),
+        button("Gate Open", (380, -60), (150, 80), "GATE OPEN", [0.2, 0.5, 0.8, 0.9], click=[call(R, "truckdamper", "UnlockTailgate")],
+               extra=[key("G")]),
+        button("Gate Lock", (380, -160), (150, 80), "GATE LOCK", [0.2, 0.5, 0.8, 0.9], click=[call(R, "truckdamper", "LockTailgate")],
+               extra=[key("F")]),
+        button("Engine On", (540, 40), (150, 80), "ENGINE ON", [0.15, 0.6, 0.2, 0.9], click=[call(R, "truckdamper", "StartEngine")],
+               extra=[key("E")]),
+        button("Engine Off", (380, 40), (150, 80), "ENGINE OFF", [0.6, 0.15, 0.1, 0.9], click=[call(R, "truckdamper", "StopEngine")],
+               extra=[key("Q")]),
+        ui("Help", (0, -345), (1200, 30), [{"type": "Text", "text": "Arrows drive  -  PageUp / PageDown tip the bed  -  G opens the gate, F locks it  -  E engine on, Q off",
                                           "fontSize": 18, "color": [1, 1, 1, 1], "alignment": "MiddleCenter"}])]}
     return {"model": "models/dump_truck.glb", "name": R, "components": [
         {"type": "RigidBody", "mass": 6000, "angularDrag": 0.1, "centerOfMass": [0, 0.8, 0.3]},
@@ -234,7 +256,8 @@ def dump_truck():
         {"type": "BoxCollider", "center": [0, 2.0, 2.0], "size": [2.4, 1.7, 1.6]},
         {"type": "CarController", "wheelColliders": [ref(R + "/WheelColliders/" + k, "WheelCollider") for k in pos],
          "motorTorque": 9000, "brakeTorque": 24000, "coastBrake": 5000, "maxSteerAngle": 30, "topSpeed": 60},
-        {"type": "truckdamper", "dumpBed": ref(R + "/Bed", "RotatingMechanicalPart"), "dumpBedLever": ref(R + "/Body/Cab/Lever")},
+        {"type": "truckdamper", "dumpBed": ref(R + "/Bed", "RotatingMechanicalPart"), "dumpBedLever": ref(R + "/Body/Cab/Lever"),
+         "tailgateJoint": ref(R + "/Bed/Tailgate", "HingeJoint")},
         {"type": "AudioSource", "clip": {"asset": "roll_soil"}, "loop": True, "playOnAwake": False},
         {"type": "TamsiSesKontrol", "aracKontrol": ref(R, "CarController"), "toprakSesi": {"asset": "roll_soil"},
          "cakilSesi": {"asset": "roll_gravel"}, "tozEfekti": ref(R + "/Dust", "ParticleSystem")},
