@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/rigid_body.h"
@@ -116,6 +117,9 @@ struct Ball {
       return true;
     };
     if (gap < radius && inside(start - n * gap, 0)) rough = true;
+    // A ball that never comes within its radius of the plane, or meets the plane only after
+    // its first touch elsewhere, cannot touch this face sooner.
+    if (gap >= radius && (approach <= 1e-6f || (gap - radius) / approach >= first)) return;
     if (approach > 1e-6f && gap >= radius) {
       const float s = (gap - radius) / approach;
       const btVector3 q = start + dir * s - n * radius;
@@ -133,14 +137,40 @@ struct Ball {
   }
 };
 
+// A concave shape's triangles near the ball, met nearest plane first, so that most of them
+// are passed over once the face under the wheel is found.
 struct Triangles : btTriangleCallback {
-  Triangles(Ball& ball, const btTransform& toWorld) : ball(ball), toWorld(toWorld) {}
-  void processTriangle(btVector3* t, int, int) override {
-    const btVector3 corners[3] = {toWorld(t[0]), toWorld(t[1]), toWorld(t[2])};
-    ball.face(corners, 3);
+  Triangles(Ball& ball, const btTransform& toWorld, const btVector3& lo, const btVector3& hi)
+      : ball(ball), toWorld(toWorld), lo(lo), hi(hi) {
+    found.reserve(8);
   }
+  void processTriangle(btVector3* t, int, int) override {
+    // A terrain hands over a ring of cells around the box as well.
+    btVector3 triLo = t[0], triHi = t[0];
+    for (int i = 1; i < 3; ++i) {
+      triLo.setMin(t[i]);
+      triHi.setMax(t[i]);
+    }
+    if (!TestAabbAgainstAabb2(lo, hi, triLo, triHi)) return;
+    Near& n = found.emplace_back();
+    for (int i = 0; i < 3; ++i) n.corners[i] = toWorld(t[i]);
+    btVector3 normal = (n.corners[1] - n.corners[0]).cross(n.corners[2] - n.corners[0]);
+    const float gap = std::abs(normal.dot(ball.start - n.corners[0]));
+    n.plane = -gap / std::max(normal.length(), 1e-12f);  // the farther the plane, the later
+  }
+  void meet() {
+    std::sort(found.begin(), found.end(),
+              [](const Near& a, const Near& b) { return a.plane > b.plane; });
+    for (const Near& n : found) ball.face(n.corners, 3);
+  }
+  struct Near {
+    btVector3 corners[3];
+    float plane;
+  };
   Ball& ball;
   const btTransform& toWorld;
+  btVector3 lo, hi;  // local to the shape
+  std::vector<Near> found;
 };
 
 // The faces of `object` near the ball: a box's, or a terrain's or mesh's triangles.
@@ -151,8 +181,9 @@ bool facesOf(const btCollisionObject& object, const btVector3& lo, const btVecto
   if (shape->isConcave()) {
     btVector3 localLo, localHi;
     btTransformAabb(lo, hi, 0, t.inverse(), localLo, localHi);
-    Triangles faces(ball, t);
+    Triangles faces(ball, t, localLo, localHi);
     static_cast<const btConcaveShape*>(shape)->processAllTriangles(&faces, localLo, localHi);
+    faces.meet();
     return true;
   }
   if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
