@@ -1,5 +1,6 @@
 // Tow trucks with coupled trailers driving over a terrain, 1, 10 and 50 of them: the engine's
-// cost per vehicle per step should stay flat as the fleet grows (50 within 1.2 of 1).
+// cost per vehicle per step should stay flat as the fleet grows (50 within 1.2 of 1), and at
+// most 0.04 ms a truck. The table after the benchmarks says where a truck's step goes.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_backend.h"
 #include "engine/packages/crane_truck_kit/truck_trailer.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/scene_files.h"
 
 namespace {
@@ -123,6 +125,37 @@ void BM_TowingFleetRatio50Over1(benchmark::State& state) {
 }
 BENCHMARK(BM_TowingFleetRatio50Over1)->Unit(benchmark::kMillisecond)->Iterations(300);
 
+// One fleet a row: the cost of a truck a step, and the shares of the wheels' ground casts,
+// the tyre model, Bullet's own step, the rest of the physics step (syncing, writing back,
+// contact calls) and everything else of the frame (the game's components, sound, UI).
+void printShares() {
+  constexpr int kSteps = 500;
+  std::printf(
+      "\ntrucks  ms/truck/step  wheel casts  tyre model  Bullet step  rest of physics  game\n");
+  for (int trucks : {1, 10, 50}) {
+    Fleet fleet(trucks);
+    if (!fleet.ok) {
+      std::printf("%6d  %s\n", trucks, fleet.error.c_str());
+      continue;
+    }
+    const ws::PhysicsWorld& world = fleet.engine.require<ws::PhysicsWorld>();
+    double frame = 0, physics = 0, bullet = 0, casts = 0, tyres = 0;
+    for (int i = 0; i < kSteps; ++i) {
+      const auto t0 = Clock::now();
+      fleet.step();
+      frame += std::chrono::duration<double>(Clock::now() - t0).count();
+      physics += world.lastStepSeconds();
+      bullet += world.lastSimulationSeconds();
+      casts += world.lastWheelTimes().ground;
+      tyres += world.lastWheelTimes().tyres;
+    }
+    auto share = [&](double part) { return 100 * part / frame; };
+    std::printf("%6d  %13.4f  %10.1f%%  %9.1f%%  %10.1f%%  %14.1f%%  %4.1f%%\n", trucks,
+                frame * 1000 / kSteps / trucks, share(casts), share(tyres), share(bullet),
+                share(physics - bullet - casts - tyres), share(frame - physics));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,5 +166,6 @@ int main(int argc, char** argv) {
   if (lastRatio >= 0)
     std::printf("cost per truck per step, 50 trucks over 1: %.3f (target at most 1.2)\n",
                 lastRatio);
+  printShares();
   return 0;
 }

@@ -107,6 +107,12 @@ struct WheelFrictionCurve {
 };
 WS_STRUCT_DECL(WheelFrictionCurve)
 
+// Where the wheels' part of a physics step went, in seconds.
+struct WheelStepTimes {
+  double ground = 0;  // finding the ground under each wheel, and its suspension
+  double tyres = 0;   // the tyre model: grip, slip and spin
+};
+
 struct WheelHit {
   Vec3 point{0, 0, 0};
   Vec3 normal{0, 1, 0};

@@ -114,10 +114,11 @@ void PhysicsWorld::fixedStep(float dt) {
   impl_->dtApplied = dt;
   rebuildShapes();                                                      // body_shape.cpp
   for (auto& [id, j] : impl_->joints) syncJoint(*j, impl_->world, dt);  // joint.cpp
+  wheelTimes_ = {};
   if (!impl_->wheels.empty()) {
     std::vector<WheelCollider*> wheels;
     for (auto& [id, w] : impl_->wheels) wheels.push_back(w);
-    WheelCollider::simulate(wheels, dt, gravity_);  // wheel_collider.cpp
+    wheelTimes_ = WheelCollider::simulate(wheels, dt, gravity_);  // wheel_collider.cpp
   }
   for (auto& [id, b] : impl_->bodies) b->preVelocity = fromBt(b->rigid->getLinearVelocity());
   forgetTriggerContacts();  // contact_events.cpp

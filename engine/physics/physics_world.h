@@ -58,6 +58,8 @@ class PhysicsWorld : public System {
   double lastSimulationSeconds() const { return lastSimulationSeconds_; }
   // Time of the last whole fixed step: syncing, simulating, writing back and calling.
   double lastStepSeconds() const { return lastStepSeconds_; }
+  // Of that, the wheels' ground and their tyres.
+  const WheelStepTimes& lastWheelTimes() const { return wheelTimes_; }
 
   // Registration, called by the components as they enter and leave the world.
   void add(RigidBody& body);
@@ -100,6 +102,7 @@ class PhysicsWorld : public System {
   std::array<uint32_t, 32> layerMasks_;
   double lastSimulationSeconds_ = 0;
   double lastStepSeconds_ = 0;
+  WheelStepTimes wheelTimes_;
   float sleepLinear_ = kDefaultSleepThreshold, sleepAngular_ = kDefaultSleepThreshold;
   std::unique_ptr<Impl> impl_;
 };

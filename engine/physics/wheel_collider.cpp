@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 
@@ -125,9 +126,11 @@ constexpr int kPasses = 4;
 constexpr float kBumpStop = 10.0f;  // a bottomed-out suspension is this much stiffer
 }  // namespace
 
-void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt,
-                             const Vec3& gravity) {
-  if (dt <= 0) return;
+WheelStepTimes WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt,
+                                       const Vec3& gravity) {
+  using Clock = std::chrono::steady_clock;
+  WheelStepTimes times;
+  if (dt <= 0) return times;
   // Wheels of one body are solved together so that they share its weight fairly.
   std::map<int, std::vector<WheelCollider*>> byBody;
   for (WheelCollider* w : wheels) {
@@ -178,6 +181,7 @@ void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt
     };
 
     std::vector<Contact> contacts;
+    const auto groundBegins = Clock::now();
     for (WheelCollider* wheel : group) {
       const Transform& t = wheel->transform();
       const Vec3 up = t.up();
@@ -279,6 +283,8 @@ void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt
       contacts.push_back(c);
     }
 
+    const auto tyresBegin = Clock::now();
+    times.ground += std::chrono::duration<double>(tyresBegin - groundBegins).count();
     if (awake) {
       for (Contact& c : contacts) {
         const btMatrix3x3& inv = rb.getInvInertiaTensorWorld();
@@ -335,7 +341,9 @@ void WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt
       wheel.hit_.forwardSlip = (wheel.omega_ * c.radius - along) / scale;
       wheel.hit_.sidewaysSlip = across / scale;
     }
+    times.tyres += std::chrono::duration<double>(Clock::now() - tyresBegin).count();
   }
+  return times;
 }
 
 }  // namespace ws

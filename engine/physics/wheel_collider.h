@@ -52,7 +52,8 @@ class WheelCollider : public Component {
  private:
   friend class PhysicsWorld;
   // One step of every wheel, grouped by body, before the world steps.
-  static void simulate(const std::vector<WheelCollider*>& wheels, float dt, const Vec3& gravity);
+  static WheelStepTimes simulate(const std::vector<WheelCollider*>& wheels, float dt,
+                                 const Vec3& gravity);
   float omega_ = 0;  // radians per second
   float spinDegrees_ = 0;
   float suspensionLength_ = 0;  // from the mount down to the wheel's centre
