@@ -110,6 +110,7 @@ struct GlRenderer::Impl {
   GLuint drawingInto = 0;  // colour texture of the current target, never sampled meanwhile
 
   std::vector<CameraFrame> frames;
+  GlRenderer::Stats stats;
 
   ~Impl();
   GLuint textureFor(const Texture* texture);
@@ -142,6 +143,8 @@ GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {
 }
 
 GlRenderer::~GlRenderer() { detach(); }
+
+const GlRenderer::Stats& GlRenderer::stats() const { return impl_->stats; }
 
 bool GlRenderer::init(std::string& error) {
   Impl& d = *impl_;
@@ -658,6 +661,7 @@ void GlRenderer::Impl::execute(CameraFrame& f) {
   GLuint fbo = 0;
   int width = 0, height = 0;
   drawingInto = 0;
+  if (v.target && v.forScreenCamera && !hasOutput) return;  // nobody will see it this frame
   if (v.target) {
     GpuTarget* target = targetFor(*v.target);
     if (!target) return;
@@ -709,6 +713,10 @@ void GlRenderer::Impl::execute(CameraFrame& f) {
                        v.lights[0].type == LightType::Directional &&
                        v.lights[0].shadows != LightShadows::None &&
                        renderShadowMap(f, v.lights[0], std::max(width, height), lightViewProj);
+  if (shadows) {
+    ++stats.shadowMaps;
+    if (v.target) ++stats.targetShadowMaps;
+  }
 
   const int x = static_cast<int>(std::lround(clamp01(v.rect.x) * width));
   const int y = static_cast<int>(std::lround(clamp01(v.rect.y) * height));

@@ -18,7 +18,9 @@ class Engine;
 // then engine.runFrame(dt); the frame's render step draws every camera into that output.
 // render(engine, ...) instead renders the scene at once, outside the frame loop (screenshots).
 // Screen cameras are drawn only while an output is set; cameras with a target texture are
-// always drawn, so mirrors and other render textures stay up to date headless too.
+// always drawn, so render textures stay up to date headless too, except those a screen
+// camera renders from inside its own walk (a mirror's reflection), which only its picture
+// shows.
 class GlRenderer : public RenderBackend {
  public:
   GlRenderer();
@@ -49,6 +51,13 @@ class GlRenderer : public RenderBackend {
   // RGBA8 pixels, rows from the top, of a framebuffer (0 the window's) or a render texture.
   static bool readPixels(int width, int height, unsigned fbo, std::vector<uint8_t>& rgba);
   bool readTexture(const RenderTexture& texture, std::vector<uint8_t>& rgba);
+
+  // Shadow maps rendered since start, in all and for cameras with a target texture.
+  struct Stats {
+    int shadowMaps = 0;
+    int targetShadowMaps = 0;
+  };
+  const Stats& stats() const;
 
   void beginCamera(const CameraView& view) override;
   void drawMesh(const MeshDraw& draw) override;

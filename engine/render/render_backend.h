@@ -48,6 +48,9 @@ struct CameraView {
   Color backgroundColor{0, 0, 0, 1};
   const Material* skybox = nullptr;  // null: clear to the background colour instead
   bool invertCulling = false;
+  // Rendered into its texture from inside a screen camera's walk (a mirror's reflection):
+  // only that camera's picture shows it, so a frame that draws no picture may skip it.
+  bool forScreenCamera = false;
   bool isMain = false;
   int pixelLightCount = 4;
   QualityLevelData quality;

@@ -206,6 +206,10 @@ void RenderSystem::renderCamera(Camera& camera) {
 
   if (backend_ && self && !self->destroyed()) {
     CameraView view = makeView(*self);
+    if (current_.size() >= 2) {
+      const Camera* outer = current_[current_.size() - 2].get();
+      view.forScreenCamera = view.target && outer && !outer->targetTexture;
+    }
     if (view.target) view.target->noteRendered();
     backend_->beginCamera(view);
     for (const Ref<Terrain>& t : terrains) {

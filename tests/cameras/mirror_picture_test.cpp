@@ -12,8 +12,10 @@
 #include "engine/backend/gl_renderer.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/quality_settings.h"
 #include "tests/needs_device.h"
 
 namespace ws {
@@ -117,6 +119,48 @@ TEST_F(MirrorPicture, ShowsWhatStandsBehindTheCameraAndNothingBehindTheMirror) {
   // The mirror's frame of pixels, not the whole picture, shows the red: straight left of
   // the mirror, at the red box's height, is background.
   EXPECT_TRUE(isBlue(at(30, 60)));
+}
+
+TEST_F(MirrorPicture, RenderTextureCameraDrawsNoShadowMapOfItsOwnAtLowAndMediumQuality) {
+  GameObject* eye = engine.createObject("Camera");
+  eye->transform().setPosition({0, 1, -3});
+  eye->addComponent<Camera>();
+  GameObject* sun = engine.createObject("Sun");
+  sun->transform().setEulerAngles({45, 60, 0});
+  auto* light = sun->addComponent<Light>();
+  light->lightType = LightType::Directional;
+  light->shadows = LightShadows::Soft;
+  GameObject* glass = engine.createObject("Mirror");
+  glass->transform().setPositionAndRotation({0, 1, 0}, fromEuler({-90, 0, 0}));
+  glass->transform().setLocalScale({0.2f, 1, 0.2f});
+  auto* surface = glass->addComponent<MeshRenderer>();
+  surface->mesh = PrimitiveMesh::plane;
+  auto silver = std::make_shared<Material>();
+  silver->shader = MaterialShader::Mirror;
+  surface->materials = {silver};
+  // With its pixel lights on, the reflection would light and shade like the main view.
+  glass->addComponent<MirrorReflection>()->m_DisablePixelLights = false;
+  addBox("Box", {0.6f, 0.5f, -1.5f}, {1, 1, 1}, {1, 0, 0, 1})
+      ->getComponent<MeshRenderer>()
+      ->materials[0]
+      ->shader = MaterialShader::Standard;
+  engine.endBuild();
+
+  GlRenderer& renderer = Gpu::get().renderer;
+  for (int level : {0, 1, 2}) {
+    engine.require<QualitySettings>().SetQualityLevel(level, true);
+    const GlRenderer::Stats before = renderer.stats();
+    ASSERT_TRUE(renderer.renderToPixels(engine, kW, kH, pixels));
+    const int own = renderer.stats().targetShadowMaps - before.targetShadowMaps;
+    const int all = renderer.stats().shadowMaps - before.shadowMaps;
+    if (level < 2) {
+      EXPECT_EQ(own, 0) << "quality " << level;
+      EXPECT_EQ(all, 0) << "quality " << level;
+    } else {
+      EXPECT_EQ(own, 1);  // the count sees it when there is one
+      EXPECT_EQ(all, 2);
+    }
+  }
 }
 
 }  // namespace

@@ -112,7 +112,13 @@ def towtruck():
         "turnSignalIm": ref(R + "/HUD/TurnIcon", "Image"), "lightIm": ref(R + "/HUD/LightIcon", "Image"),
         "brakeIm": ref(R + "/HUD/BrakeIcon", "Image"), "connectedImGreen": ref(R + "/HUD/Connected", "Image"),
         "speedTruck": ref(R + "/HUD/Speed/Value", "Text"), "rayTruck": ref(R + "/RayPoint"), "trailerScript": []}
-    return {"model": "models/towtruck.glb", "name": R, "tag": "cekici", "components": [
+    # The cab's side mirrors: glass on the back of each housing, reflecting what is behind.
+    mirrors = [{"name": "Mirror " + side, "position": [x, 2.2, 2.965], "rotation": [-90, 0, 0], "scale": [0.022, 1, 0.03],
+                "components": [{"type": "MeshRenderer", "mesh": "plane", "castShadows": False,
+                                "materials": [{"asset": "Mirror Glass"}]},
+                               {"type": "MirrorReflection"}]} for side, x in (("L", -1.36), ("R", 1.36))]
+    return {"model": "models/towtruck.glb", "name": R, "tag": "cekici",
+        "assets": {"materials": {"Mirror Glass": {"shader": "Mirror", "color": [0.85, 0.88, 0.92, 1]}}}, "components": [
         {"type": "RigidBody", "mass": 4000, "angularDrag": 0.1},
         {"type": "BoxCollider", "center": [0, 1.25, 0.3], "size": [2.4, 1.3, 6.4]},
         {"type": "BoxCollider", "center": [0, 2.4, 2.35], "size": [2.4, 1.1, 1.9]},
@@ -129,7 +135,7 @@ def towtruck():
                 source("Engine", "engine_loop", loop=True, play=True, volume=0.6),
                 source("Lift", "lift_motion", loop=True), source("Click", "click"),
                 source("Ticker", "indicator", loop=True)]},
-            hud]}
+            hud] + mirrors}
 
 # ---------------------------------------------------------------- trailer
 def trailer():
