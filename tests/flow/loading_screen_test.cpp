@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/packages/scene_loader/scene_loading_manager.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/texture.h"
 
 namespace ws {
@@ -70,6 +73,25 @@ TEST_F(LoadingScreenTest, FillsTheScreenRunsTheProgressThenLoads) {
   EXPECT_EQ(engine.scene().name, "towtruck");
   EXPECT_FALSE(screen.visible) << "the screen goes with the scene that asked for it";
 }
+
+// The saved level picks its own tip; a level the list has no tip for gets any of them.
+class LevelTipTest : public LoadingScreenTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LevelTipTest, ShowsTheLevelsOwnTip) {
+  const std::vector<std::string> tips = {"Level one's tip.", "Level two's tip.",
+                                         "Level three's tip."};
+  loader->screens[0].tips = tips;
+  loader->screens[0].tipKey = "Talvoren";
+  engine.require<Prefs>().setInt("Talvoren", GetParam());
+  loader->LoadTowtruck();
+  const std::string& shown = engine.require<LoadingScreen>().tip;
+  if (GetParam() >= 0 && GetParam() < 3)
+    EXPECT_EQ(shown, tips[GetParam()]);
+  else
+    EXPECT_NE(std::find(tips.begin(), tips.end(), shown), tips.end()) << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelTipTest, ::testing::Values(0, 2, 3, -1));
 
 TEST_F(LoadingScreenTest, WithoutSimulationLoadsAtTheEndOfTheFrame) {
   loader->LoadWrecker();

@@ -7,6 +7,7 @@ WS_STRUCT(LoadingScreenEntry, s) {
       .field("title", &LoadingScreenEntry::title)
       .field("backgrounds", &LoadingScreenEntry::backgrounds)
       .field("tips", &LoadingScreenEntry::tips)
+      .field("tipKey", &LoadingScreenEntry::tipKey)
       .field("simulateProgress", &LoadingScreenEntry::simulateProgress)
       .field("simulatedSeconds", &LoadingScreenEntry::simulatedSeconds);
 }

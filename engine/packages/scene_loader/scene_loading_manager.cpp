@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/loading_screen.h"
 
 namespace ws {
@@ -92,7 +93,12 @@ void SceneLoadingManager::showScreen(const LoadingScreenEntry& entry) {
   LoadingScreen& screen = engine().require<LoadingScreen>();
   Random& random = engine().random();
   const auto pick = [&](const auto& list) { return random.range(0, int(list.size())); };
-  screen.show(entry.title, entry.tips.empty() ? std::string() : entry.tips[pick(entry.tips)]);
+  std::string tip = entry.tips.empty() ? std::string() : entry.tips[pick(entry.tips)];
+  if (!entry.tipKey.empty()) {
+    const int level = engine().require<Prefs>().getInt(entry.tipKey);
+    if (level >= 0 && level < int(entry.tips.size())) tip = entry.tips[level];
+  }
+  screen.show(entry.title, tip);
   screen.sprite = entry.backgrounds.empty() ? nullptr : entry.backgrounds[pick(entry.backgrounds)];
   ownsScreen_ = true;
 }
