@@ -69,6 +69,9 @@ struct Ball {
   bool onFace = false;  // the first touch is inside a face that faces up enough
   bool rough = false;   // the ball starts inside the shape
   btVector3 point, normal;
+  // The ray down the wheel's axis from its mount (one radius below the ball's start).
+  float rayLength = 0, ray = 1e30f;
+  btVector3 rayNormal;
 
   void meet(float s, bool face, const btVector3& q, const btVector3& n) {
     if (s >= first) return;
@@ -117,6 +120,16 @@ struct Ball {
       return true;
     };
     if (gap < radius && inside(start - n * gap, 0)) rough = true;
+    // The ray: where the wheel's axis meets this face.
+    const btVector3 mount = start - up * radius;
+    const float across = n.dot(dir);
+    if (across < -1e-6f) {
+      const float t = n.dot(a - mount) / across;
+      if (t >= 0 && t <= rayLength && t < ray && inside(mount + dir * t, 0)) {
+        ray = t;
+        rayNormal = n;
+      }
+    }
     // A ball that never comes within its radius of the plane, or meets the plane only after
     // its first touch elsewhere, cannot touch this face sooner.
     if (gap >= radius && (approach <= 1e-6f || (gap - radius) / approach >= first)) return;
@@ -211,46 +224,65 @@ bool facesOf(const btCollisionObject& object, const btVector3& lo, const btVecto
   return false;
 }
 
+// The hit of a ray on `object`'s collider at distance `t` from `origin` along `dir`.
+RaycastHit hitOn(const btCollisionObject& object, const Vec3& origin, const Vec3& dir, float t,
+                 const btVector3& normal) {
+  RaycastHit hit;
+  hit.distance = t;
+  hit.point = origin + dir * t;
+  hit.normal = glm::normalize(fromBt(normal));
+  Collider* c = colliderOf(&object, -1);
+  hit.collider = c;
+  hit.rigidbody = c->attachedRigidbody();
+  hit.gameObject = &c->gameObject();
+  return hit;
+}
+
 }  // namespace
 
 GroundProbe groundUnder(Engine& engine, const Vec3& mount, const Vec3& up, float travel,
                         float radius, int mask, const RigidBody& body, RaycastHit& hit) {
-  const bool ray = castRay(engine, mount, -up, travel + radius, mask, false, &body, hit);
-  if (ray) {
-    // The ball's path, and what lies near it.
-    const btVector3 u = toBt(up);
-    const btVector3 top = toBt(mount) + u * radius, bottom = toBt(mount) - u * travel;
-    const btVector3 pad(radius, radius, radius);
-    btVector3 aabbLo = top, aabbHi = top;
-    aabbLo.setMin(bottom);
-    aabbHi.setMax(bottom);
-    aabbLo -= pad;
-    aabbHi += pad;
-    const btRigidBody* own = body.record() ? body.record()->rigid : nullptr;
-    Nearby nearby(own, mask);
-    nativeWorld(engine)->getBroadphase()->aabbTest(aabbLo, aabbHi, nearby);
-    Ball ball{top, -u, u, radius, travel + radius};
-    const btCollisionObject* ground = nullptr;
-    bool alone = nearby.count <= Nearby::kMost;
-    for (int i = 0; alone && i < std::min(nearby.count, Nearby::kMost); ++i) {
-      const btCollisionObject* o = nearby.objects[i];
-      if (colliderOf(o, -1) == hit.collider.get() && !ground)
-        ground = o;
-      else
-        alone = !reaches(*o, aabbLo, aabbHi);
-    }
-    if (alone && ground && facesOf(*ground, aabbLo, aabbHi, ball) && !ball.rough &&
-        (ball.onFace || ball.first > ball.length)) {
-      // The whole wheel over one smooth face, or nothing the ball would meet sooner: the
-      // ray's hit stands, or the ball's stop on that face, worked out rather than swept.
-      if (ball.onFace && ball.first < hit.distance - kRayStands) {
-        hit.distance = ball.first;
-        hit.point = fromBt(ball.point);
-        hit.normal = fromBt(ball.normal);
-      }
-      return GroundProbe::Ray;
-    }
+  // The ball's path, and what lies near it.
+  const btVector3 u = toBt(up);
+  const btVector3 top = toBt(mount) + u * radius, bottom = toBt(mount) - u * travel;
+  const btVector3 pad(radius, radius, radius);
+  btVector3 aabbLo = top, aabbHi = top;
+  aabbLo.setMin(bottom);
+  aabbHi.setMax(bottom);
+  aabbLo -= pad;
+  aabbHi += pad;
+  const btRigidBody* own = body.record() ? body.record()->rigid : nullptr;
+  Nearby nearby(own, mask);
+  nativeWorld(engine)->getBroadphase()->aabbTest(aabbLo, aabbHi, nearby);
+  // One object of one collider under the wheel, and no part of any other near: its faces
+  // answer both the ray and the ball in closed form.
+  const btCollisionObject* ground = nullptr;
+  bool alone = nearby.count <= Nearby::kMost;
+  for (int i = 0; alone && i < std::min(nearby.count, Nearby::kMost); ++i) {
+    const btCollisionObject* o = nearby.objects[i];
+    if (!reaches(*o, aabbLo, aabbHi)) continue;
+    alone = !ground && colliderOf(o, -1);
+    ground = o;
   }
+  if (!ground && alone) return GroundProbe::None;  // nothing within the wheel's reach
+  Ball ball{top, -u, u, radius, travel + radius};
+  ball.rayLength = travel + radius;
+  if (alone && facesOf(*ground, aabbLo, aabbHi, ball) && !ball.rough &&
+      (ball.onFace || ball.first > ball.length)) {
+    // The whole wheel over one smooth face, or nothing the ball would meet: the ray's hit
+    // stands, or the ball's stop on that face where it comes sooner.
+    const bool rayHits = ball.ray <= ball.rayLength;
+    if (!rayHits && !ball.onFace) return GroundProbe::None;
+    if (rayHits) hit = hitOn(*ground, mount, -up, ball.ray, ball.rayNormal);
+    if (ball.onFace && (!rayHits || ball.first < hit.distance - kRayStands)) {
+      if (!rayHits) hit = hitOn(*ground, mount, -up, ball.first, ball.normal);
+      hit.distance = ball.first;
+      hit.point = fromBt(ball.point);
+      hit.normal = fromBt(ball.normal);
+    }
+    return GroundProbe::Ray;
+  }
+  const bool ray = castRay(engine, mount, -up, travel + radius, mask, false, &body, hit);
   RaycastHit swept;
   if (!castBall(engine, radius, mount + up * radius, mount - up * travel, up, kWallFacing, mask,
                 &body, swept))
