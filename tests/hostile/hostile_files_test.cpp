@@ -437,4 +437,27 @@ TEST_F(HostileFile, LogLinesThatAreNotUtf8AreReplacedInTheResult) {
   EXPECT_TRUE(replaced) << result["log"].dump();
 }
 
+// Parts that write a line every frame for minutes on end leave a result file of bounded size:
+// a repeated line is one entry with its count, and past the kept lines the rest are counted.
+TEST_F(HostileFile, LinesWrittenEveryFrameKeepTheResultFileBounded) {
+  const std::string scene = WORKSITE_SOURCE_DIR "/tests/scenarios/digging/joystick_parts.json";
+  std::ofstream(dir / "run.scenario.json")
+      << scenario(scene,
+                  "{\"frames\": 1}, {\"joystick\": {\"sag\": [1, 1], \"asd\": [1, 1]}}, "
+                  "{\"seconds\": 600}");
+  std::string output;
+  ASSERT_EQ(run((dir / "run.scenario.json").string(), (dir / "result.json").string(), output), 0)
+      << output;
+  EXPECT_LT(fs::file_size(dir / "result.json"), 1u << 20);
+  std::ifstream in(dir / "result.json");
+  const auto result = nlohmann::json::parse(in);
+  const auto& log = result["log"];
+  EXPECT_LE(log.size(), 5001u);
+  std::size_t written = 0;
+  for (const auto& line : log)
+    written += line.contains("dropped") ? line["dropped"].get<std::size_t>()
+                                        : line.value("repeats", std::size_t(1));
+  EXPECT_GE(written, 30000u) << "a line a frame, 30000 frames";
+}
+
 }  // namespace
