@@ -64,6 +64,10 @@ void AudioSystem::sync() {
   std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
   for (const Ref<AudioSource>& ref : sources_) {
     AudioSource& source = *ref;
+    // A silent source with no voice on the device has nothing to send.
+    if (!source.mainPlayback().active && !source.mainPlayback().sent.voice &&
+        source.oneShotPlaybacks().empty())
+      continue;
     syncPlayback(source.mainPlayback(), source, true);
     for (Playback& shot : source.oneShotPlaybacks()) syncPlayback(shot, source, false);
     source.pruneFinished();

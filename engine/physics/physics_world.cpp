@@ -118,7 +118,8 @@ void PhysicsWorld::fixedStep(float dt) {
   if (!impl_->wheels.empty()) {
     std::vector<WheelCollider*> wheels;
     for (auto& [id, w] : impl_->wheels) wheels.push_back(w);
-    wheelTimes_ = WheelCollider::simulate(wheels, dt, gravity_);  // wheel_collider.cpp
+    wheelTimes_ =
+        WheelCollider::simulate(wheels, dt, gravity_, impl_->bodiesEpoch);  // wheel_collider.cpp
   }
   for (auto& [id, b] : impl_->bodies) b->preVelocity = fromBt(b->rigid->getLinearVelocity());
   forgetTriggerContacts();  // contact_events.cpp

@@ -127,14 +127,21 @@ constexpr float kBumpStop = 10.0f;  // a bottomed-out suspension is this much st
 }  // namespace
 
 WheelStepTimes WheelCollider::simulate(const std::vector<WheelCollider*>& wheels, float dt,
-                                       const Vec3& gravity) {
+                                       const Vec3& gravity, uint64_t bodiesEpoch) {
   using Clock = std::chrono::steady_clock;
   WheelStepTimes times;
   if (dt <= 0) return times;
   // Wheels of one body are solved together so that they share its weight fairly.
   std::map<int, std::vector<WheelCollider*>> byBody;
   for (WheelCollider* w : wheels) {
-    RigidBody* body = w->attachedRigidbody();
+    // The body above is looked up again only when components, the tree or the bodies in
+    // the world changed.
+    if (w->bodySeen_[0] != GameObject::componentsVersion() ||
+        w->bodySeen_[1] != Scene::treeVersion() || w->bodySeen_[2] != bodiesEpoch) {
+      w->body_ = w->attachedRigidbody();
+      w->bodySeen_ = {GameObject::componentsVersion(), Scene::treeVersion(), bodiesEpoch};
+    }
+    RigidBody* body = w->body_;
     if (!body)
       w->log().once("wheel-body:" + std::to_string(w->instanceId()),
                     w->gameObject().path() + ": WheelCollider has no RigidBody on it or above it");
@@ -147,7 +154,7 @@ WheelStepTimes WheelCollider::simulate(const std::vector<WheelCollider*>& wheels
     byBody[body->instanceId()].push_back(w);
   }
   for (auto& [id, group] : byBody) {
-    RigidBody& body = *group.front()->attachedRigidbody();
+    RigidBody& body = *group.front()->body_;
     BodyRecord& br = *body.record();
     btRigidBody& rb = *br.rigid;
     Engine& engine = body.engine();

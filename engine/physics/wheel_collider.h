@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -52,8 +54,11 @@ class WheelCollider : public Component {
  private:
   friend class PhysicsWorld;
   // One step of every wheel, grouped by body, before the world steps.
+  // `bodiesEpoch` grows whenever a body enters or leaves the world.
   static WheelStepTimes simulate(const std::vector<WheelCollider*>& wheels, float dt,
-                                 const Vec3& gravity);
+                                 const Vec3& gravity, uint64_t bodiesEpoch);
+  RigidBody* body_ = nullptr;  // attachedRigidbody() as of bodySeen_
+  std::array<uint64_t, 3> bodySeen_{~uint64_t(0), 0, 0};
   float omega_ = 0;  // radians per second
   float spinDegrees_ = 0;
   float suspensionLength_ = 0;  // from the mount down to the wheel's centre
