@@ -2,9 +2,26 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "engine/backend/gl_driver_pin.h"
 
 namespace ws {
+
+namespace {
+
+// A window larger than the display would be cut off at its edges, and what is drawn and
+// what is clicked would no longer meet: shrink it to the usable area, keeping its shape.
+void fitToDisplay(int display, int& width, int& height) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  if (width <= usable.w && height <= usable.h) return;
+  const double scale = std::min(double(usable.w) / width, double(usable.h) / height);
+  width = std::max(1, int(width * scale));
+  height = std::max(1, int(height * scale));
+}
+
+}  // namespace
 
 SdlWindow::~SdlWindow() { close(); }
 
@@ -26,6 +43,7 @@ bool SdlWindow::open(const std::string& title, int width, int height, bool fulls
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  fitToDisplay(0, width, height);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                              height, flags);
   if (!window_) {
@@ -68,6 +86,13 @@ void SdlWindow::toggleFullscreen() {
   if (!window_) return;
   fullscreen_ = !fullscreen_;
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (fullscreen_) return;
+  // Back in a window: on the display it is on, and no larger than it.
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  fitToDisplay(std::max(0, SDL_GetWindowDisplayIndex(window_)), width, height);
+  SDL_SetWindowSize(window_, width, height);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 void SdlWindow::size(int& width, int& height) const {

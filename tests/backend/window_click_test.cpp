@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/backend/backend.h"
@@ -57,6 +58,36 @@ TEST(WindowClick, DrawnButtonReceivesAClickAtItsRect) {
   // The button's centre in window pixels, rows from the top.
   const UiRect rect = screenRectOf(button->gameObject(), Vec2(640, 360));
   const Vec2 centre{rect.center().x, 360 - rect.center().y};
+  ui.engine.install(std::make_unique<ClickAt>(ui.engine, centre));
+
+  const int status = runWindow(ui.engine, options);
+  WS_NEEDS(status == 0, "the window could not open here");
+  EXPECT_EQ(events, (std::vector<std::string>{"down", "up", "click"}));
+}
+
+// Asked for a window larger than the display, the game gets one that fits it, and a click
+// at a button drawn in it lands on that button.
+TEST(WindowClick, AWindowLargerThanTheDisplayFitsItAndClicksStillLand) {
+  WS_NEEDS(std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"),
+           "no display; run under xvfb-run to open the window");
+  WS_NEEDS(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "no video system here");
+  SDL_Rect usable{};
+  const bool bounds = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  WS_NEEDS(bounds, "the display's size is unknown here");
+
+  test::UiFixture ui;
+  std::vector<std::string> events;
+  Button* button = ui.button("Go", {300, -100}, {200, 100}, events);
+  button->onClick.addListener([&ui](const Json&) { ui.engine.quit(); });
+  WindowOptions options;
+  options.width = usable.w * 2;
+  options.height = usable.w * 2 * 9 / 16;
+  // The window as it opens: 16:9 within the display.
+  const int fitWidth = std::min(usable.w, usable.h * 16 / 9);
+  const int fitHeight = fitWidth * 9 / 16;
+  const UiRect rect = screenRectOf(button->gameObject(), Vec2(fitWidth, fitHeight));
+  const Vec2 centre{rect.center().x, fitHeight - rect.center().y};
   ui.engine.install(std::make_unique<ClickAt>(ui.engine, centre));
 
   const int status = runWindow(ui.engine, options);
