@@ -22,6 +22,9 @@ class Scene {
   std::string file;  // the file it came from, if any
   Json settings;     // the scene file's "settings", for the modules that read them
   std::map<std::string, std::shared_ptr<Asset>> assets;
+  // The JSON pointer of each object written in the scene file itself (not built inside a
+  // prefab or model), by instance id: where the editor writes that object's changes.
+  std::map<int, std::string> entryPointers;
 
   std::vector<Transform*>& rootTransforms() { return roots_; }
   std::vector<GameObject*> rootObjects() const;

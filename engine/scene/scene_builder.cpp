@@ -133,6 +133,17 @@ class Builder final : public RefResolver {
     return finish(error);
   }
 
+  // One object entry of `file_` built into the running scene, its entry at `at`.
+  bool buildEntry(const Json& entry, const std::string& at, GameObject* parent,
+                  GameObject*& object, std::string& error) {
+    adding_ = true;
+    object = buildObject(entry, file_, at, parent, nullptr, nullptr);
+    indexPaths();
+    for (auto& p : assetFields_) apply(p);
+    for (auto& p : componentFields_) apply(p);
+    return finish(error) && object;
+  }
+
   void unsupported(const std::string& field, const char* why, const Json& value) override {
     engine_.log().once("unsupported " + field,
                        file_ + ": " + field + " " + value.dump() + " has no effect: " + why);
@@ -341,6 +352,8 @@ class Builder final : public RefResolver {
       for (const auto& [name, fields] : entries.items()) {
         const std::string assetAt = childPointer(sectionAt, name);
         if (engine_.scene().assets.count(name)) {
+          // An object added to a running scene shares the assets its prefab brought before.
+          if (adding_) continue;
           fail(file, assetAt, "a second asset named '" + name + "'");
           continue;
         }
@@ -414,14 +427,24 @@ class Builder final : public RefResolver {
       overBudget_ = true;
       return nullptr;
     }
-    if (j.contains("prefab")) return buildPrefabInstance(j, file, at, parent, scope);
-    if (j.contains("model")) return buildModelInstance(j, file, at, parent, scope, rootOf);
+    if (j.contains("prefab"))
+      return remember(buildPrefabInstance(j, file, at, parent, scope), file, at, scope);
+    if (j.contains("model"))
+      return remember(buildModelInstance(j, file, at, parent, scope, rootOf), file, at, scope);
     // A name of the wrong kind is reported with the other object keys.
     const std::string name =
         j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "GameObject";
     GameObject* object = engine_.createObject(name, parent);
     if (rootOf) rootOf->instance = object;
+    remember(object, file, at, scope);
     applyObjectKeys(*object, j, file, at, scope, false);
+    return object;
+  }
+
+  // Objects written in the scene file itself are where the editor writes their changes.
+  GameObject* remember(GameObject* object, const std::string& file, const std::string& at,
+                       const PrefabScope* scope) {
+    if (object && !scope && file == file_) engine_.scene().entryPointers[object->instanceId()] = at;
     return object;
   }
 
@@ -715,6 +738,7 @@ class Builder final : public RefResolver {
   std::unordered_map<std::string, GameObject*> paths_;
   std::string refusal_;  // why the last file a scene named was not resolved
   float fixedStep_ = 0.02f;
+  bool adding_ = false;  // building one object into a running scene
   int objectDepth_ = 0;
   bool overBudget_ = false;
 };
@@ -725,6 +749,22 @@ bool buildScene(Engine& engine, const Json& document, const std::string& file,
                 const std::string& assetsDir, std::string& error) {
   Builder builder(engine, file, assetsDir);
   return builder.build(document, error);
+}
+
+GameObject* buildSceneEntry(Engine& engine, const Json& entry, const std::string& pointer,
+                            GameObject* parent, const std::string& assetsDir, std::string& error) {
+  Builder builder(engine, engine.scene().file, assetsDir);
+  engine.beginBuild();
+  GameObject* object = nullptr;
+  const bool built = builder.buildEntry(entry, pointer, parent, object, error);
+  if (!built && object) {
+    // Whatever was built of a faulty entry goes before any of it wakes.
+    engine.scene().entryPointers.erase(object->instanceId());
+    engine.destroyImmediate(object);
+    object = nullptr;
+  }
+  engine.endBuild();
+  return object;
 }
 
 }  // namespace ws
