@@ -43,6 +43,7 @@ void WorldFloor::sceneLoaded() { floorAt_ = -1e30; }
 
 void WorldFloor::sceneUnloading() {
   vehicles_.clear();
+  isChassis_.clear();
   hasFloor_ = false;
   floorAt_ = -1e30;
 }
@@ -136,6 +137,10 @@ void WorldFloor::fixedStep(float) {
   float height = 0;
   if (!world || !floor(height)) return;
   const double now = engine_.time().time;
+  if (treeSeen_ != Scene::treeVersion()) {
+    treeSeen_ = Scene::treeVersion();
+    isChassis_.clear();
+  }
   std::vector<RigidBody*> fallen;
   for (auto& [id, r] : world->impl().bodies) {
     RigidBody& body = *r->body;
@@ -145,7 +150,10 @@ void WorldFloor::fixedStep(float) {
       fallen.push_back(&body);
       continue;
     }
-    if (chassisOf(body) != &body) continue;
+    // Which bodies are a vehicle's top one changes only with the tree.
+    auto [top, fresh] = isChassis_.try_emplace(id, false);
+    if (fresh) top->second = chassisOf(body) == &body;
+    if (!top->second) continue;
     Vehicle& vehicle = vehicles_[id];
     const bool first = vehicle.safe.empty();
     if (!first && (now - vehicle.lookedAt < kSafeEvery || body.isSleeping())) continue;

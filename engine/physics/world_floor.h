@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -51,6 +52,8 @@ class WorldFloor : public System {
 
   Engine& engine_;
   std::unordered_map<int, Vehicle> vehicles_;  // by the chassis' instance id
+  std::unordered_map<int, bool> isChassis_;    // by body id, as of treeSeen_
+  uint64_t treeSeen_ = ~uint64_t(0);
   bool hasFloor_ = false;
   float floor_ = 0;
   double floorAt_ = -1e30;
