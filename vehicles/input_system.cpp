@@ -7,6 +7,8 @@
 #include "engine/packages/parking_kit/park_steering_wheel.h"
 #include "engine/packages/parking_kit/park_vehicle_controller.h"
 #include "engine/prefs/prefs.h"
+#include "engine/ui/button_key.h"
+#include "engine/ui/button_key.h"
 #include "engine/ui/image.h"
 
 namespace ws {
@@ -76,6 +78,10 @@ Routine InputSystem::Begin() {
 }
 
 void InputSystem::Update() {
+  // The on-screen controls' keys stand in for the keyboard step in touch mode only, so that
+  // keyboard mode does not see each key twice.
+  for (ButtonKey* k : gameObject().getComponentsInChildren<ButtonKey>(true))
+    k->setEnabled(controllType == InputType::Mobile);
   if (!controller) return;
   const Input& input = engine().require<Input>();
   const float dt = engine().time().deltaTime;

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -41,6 +42,8 @@ void Input::beginFrame() {
   }
   keys_.beginSample();
   for (const KeyEvent& e : frame_.keys) keys_.apply(static_cast<int>(e.key), e.down);
+  for (const KeyEvent& e : screenKeys_) keys_.apply(static_cast<int>(e.key), e.down);
+  screenKeys_.clear();
   buttons_.beginSample();
   for (const MouseButtonEvent& e : frame_.mouseButtons) buttons_.apply(e.button, e.down);
   touches_.sample(frame_.touches);
@@ -58,8 +61,20 @@ float Input::keyAxis(std::string_view name) const {
   return 0.0f;
 }
 
+void Input::holdKey(KeyCode key, bool held) { screenKeys_.push_back({key, held}); }
+
+void Input::holdAxis(const std::string& name, float value, bool held) {
+  float& sum = screenAxes_[name];
+  sum += held ? value : -value;
+  if (std::fabs(sum) < 1e-6f) sum = 0;
+}
+
 float Input::getAxis(std::string_view name) const {
-  const float fromKeys = keyAxis(name);
+  float fromKeys = keyAxis(name);
+  if (auto screen = screenAxes_.find(name); screen != screenAxes_.end() && screen->second != 0) {
+    const float held = std::clamp(screen->second, -1.0f, 1.0f);
+    if (std::fabs(held) > std::fabs(fromKeys)) fromKeys = held;
+  }
   auto fed = frame_.axes.find(name);
   if (fed == frame_.axes.end()) {
     if (!isBuiltInAxis(name))

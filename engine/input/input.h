@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 // The input state the game reads, sampled from a backend at the first step of each frame.
 //
 // Keys and mouse buttons: held, went down this frame, went up this frame; each edge is true
@@ -45,6 +46,12 @@ class Input final : public System {
 
   // An axis that is neither fed nor built in reads 0 and is logged once.
   float getAxis(std::string_view name) const;
+
+  // On-screen controls that stand for a key or an axis (a pedal, a lamp switch): a held key
+  // goes down at the next sample and up at the sample after its release; a held axis adds its
+  // value (clamped to -1..1 with the others held) and wins over the keys when larger.
+  void holdKey(KeyCode key, bool held);
+  void holdAxis(const std::string& name, float value, bool held);
   float getAxisRaw(std::string_view name) const { return getAxis(name); }
 
   bool getMouseButton(int button) const { return buttons_.held(button); }
@@ -85,6 +92,8 @@ class Input final : public System {
   ButtonStates buttons_{kMouseButtons};
   TouchTracker touches_;
   CursorState cursor_;
+  std::vector<KeyEvent> screenKeys_;  // since the last sample
+  std::map<std::string, float, std::less<>> screenAxes_;
 };
 
 }  // namespace ws

@@ -27,12 +27,24 @@ def call(target, comp, method, args=None):
     if args is not None: c["args"] = args
     return c
 
-def button(name, pos, size, text, color, down=None, up=None, click=None, extra=None, text_color=(1, 1, 1, 1)):
+def button(name, pos, size, text, color, down=None, up=None, click=None, extra=None, text_color=(1, 1, 1, 1), sprite=None):
     b = {"type": "Button"}
+    image = {"type": "Image", "color": list(color)}
+    if sprite: image["sprite"] = {"asset": sprite}
     if down: b["onPointerDown"] = down
     if up: b["onPointerUp"] = up
     if click: b["onClick"] = click
-    return ui(name, pos, size, [{"type": "Image", "color": list(color)}, b] + (extra or []), [label(text, 22, text_color)])
+    return ui(name, pos, size, [image, b] + (extra or []), [label(text, 22, text_color)])
+
+# An on-screen button that stands for a key and / or an axis of a machine that reads the
+# keyboard (`path` is the button's own object).
+def screen_button(path, pos, size, text, color, key=None, axis=None, value=1, text_color=(1, 1, 1, 1)):
+    sc = {"type": "ScreenControl", "value": value}
+    if key: sc["key"] = key
+    if axis: sc["axis"] = axis
+    name = path.rsplit("/", 1)[1]
+    return button(name, pos, size, text, color, down=[call(path, "ScreenControl", "press")],
+                  up=[call(path, "ScreenControl", "release")], extra=[sc], text_color=text_color)
 
 # A desktop key for the on-screen button it sits on (held, it presses the button).
 def key(name, modifier=None):
@@ -91,8 +103,20 @@ def towtruck():
             # Filled from its left edge, turned to fill from the bottom up.
             ui("Bar", (0, -5), (140, 40), [{"type": "Image", "color": [0.3, 0.6, 1, 0.95], "fillAmount": 0, "rotation": 90}]),
             ui("Label", (0, 80), (100, 20), [{"type": "Text", "text": "LIFT", "fontSize": 16, "color": [1, 1, 1, 1], "alignment": "MiddleCenter"}])]),
-        ui("Help", (0, -345), (900, 30), [{"type": "Text", "text": "Arrows drive  Space hand brake  Shift sport  L lights  K indicators  PgUp/PgDn lift  T trailer",
-                                          "fontSize": 18, "color": [1, 1, 1, 1], "alignment": "MiddleCenter"}])]}
+        ui("Help", (0, -345), (1200, 30), [{"type": "Text", "text": "Up/Down throttle, brake, reverse  Left/Right steer  Space hand brake  Shift sport  L lights  K blink  PgUp/PgDn lift  T trailer",
+                                          "fontSize": 16, "color": [1, 1, 1, 1], "alignment": "MiddleCenter"}]),
+        # Touch: each key and axis the truck reads has a held button.
+        screen_button(R + "/HUD/Gas", (560, -150), (120, 150), "GAS", [0.15, 0.6, 0.2, 0.9], axis="Vertical", value=1),
+        screen_button(R + "/HUD/Brake", (420, -175), (120, 100), "BRAKE", [0.75, 0.15, 0.12, 0.9], axis="Vertical", value=-1),
+        screen_button(R + "/HUD/Left", (-560, -170), (110, 100), "<", [1, 1, 1, 0.85], axis="Horizontal", value=-1, text_color=(0.1, 0.1, 0.1, 1)),
+        screen_button(R + "/HUD/Right", (-430, -170), (110, 100), ">", [1, 1, 1, 0.85], axis="Horizontal", value=1, text_color=(0.1, 0.1, 0.1, 1)),
+        screen_button(R + "/HUD/Hand Brake", (420, -60), (120, 60), "HAND", [0.75, 0.15, 0.12, 0.9], key="Space"),
+        screen_button(R + "/HUD/Sport", (560, -20), (120, 60), "SPORT", [0.95, 0.75, 0.1, 0.9], key="LeftShift", text_color=(0.1, 0.1, 0.1, 1)),
+        screen_button(R + "/HUD/Lights", (560, 50), (120, 60), "LIGHTS", [0.9, 0.9, 0.9, 0.9], key="L", text_color=(0.1, 0.1, 0.1, 1)),
+        screen_button(R + "/HUD/Blink", (420, 50), (120, 60), "BLINK", [0.95, 0.55, 0.05, 0.9], key="K"),
+        screen_button(R + "/HUD/Lift Up", (560, 120), (120, 60), "LIFT UP", [0.1, 0.45, 0.75, 0.9], key="PageUp"),
+        screen_button(R + "/HUD/Lift Down", (420, 120), (120, 60), "LIFT DN", [0.1, 0.45, 0.75, 0.9], key="PageDown"),
+        screen_button(R + "/HUD/Couple", (560, 190), (120, 60), "TRAILER", [0.2, 0.7, 0.3, 0.9], key="T")]}
     ctrl = {"type": "OrvikTruckController",
         "trucRig": ref(R, "RigidBody"), "centerOfMass": ref(R + "/CenterOfMass"),
         **{"wheelCol" + k: ref(R + "/WheelColliders/" + k, "WheelCollider") for k in keys},
@@ -165,11 +189,11 @@ def parking_car():
         button("Left", (-560, -250), (110, 110), "<", [1, 1, 1, 0.85],
                down=[call(IS + "/HUD/Arrows/Left", "HeldButtonRepeat", "press")],
                up=[call(IS + "/HUD/Arrows/Left", "HeldButtonRepeat", "release"), call(IS, "InputSystem", "SteerRelease")],
-               extra=[{"type": "HeldButtonRepeat", "whileHeld": [call(IS, "InputSystem", "Steer", [False])]}], text_color=(0.1, 0.1, 0.1, 1)),
+               extra=[{"type": "HeldButtonRepeat", "whileHeld": [call(IS, "InputSystem", "Steer", [False])]}, key("LeftArrow")], text_color=(0.1, 0.1, 0.1, 1)),
         button("Right", (-420, -250), (110, 110), ">", [1, 1, 1, 0.85],
                down=[call(IS + "/HUD/Arrows/Right", "HeldButtonRepeat", "press")],
                up=[call(IS + "/HUD/Arrows/Right", "HeldButtonRepeat", "release"), call(IS, "InputSystem", "SteerRelease")],
-               extra=[{"type": "HeldButtonRepeat", "whileHeld": [call(IS, "InputSystem", "Steer", [True])]}], text_color=(0.1, 0.1, 0.1, 1))]
+               extra=[{"type": "HeldButtonRepeat", "whileHeld": [call(IS, "InputSystem", "Steer", [True])]}, key("RightArrow")], text_color=(0.1, 0.1, 0.1, 1))]
     hud = {"name": "HUD", "components": [{"type": "Canvas", "sortingOrder": 1, "referenceResolution": [1280, 720]}], "children": [
         speed_panel(),
         ui("Wheel", (-480, -220), (220, 220), [
@@ -177,23 +201,29 @@ def parking_car():
            [ui("Rim", (0, 0), (220, 220), [{"type": "Image", "sprite": {"asset": "Steering Wheel"}}])]),
         ui("Arrows", (0, 0), (0, 0), [], steer_buttons, active=False),
         button("Gas", (560, -120), (120, 170), "GAS", [0.15, 0.6, 0.2, 0.9],
-               down=[call(IS, "InputSystem", "Throttle")], up=[call(IS, "InputSystem", "ThrottleRelease")]),
+               down=[call(IS, "InputSystem", "Throttle")], up=[call(IS, "InputSystem", "ThrottleRelease")], extra=[key("UpArrow")]),
         button("Brake", (410, -145), (120, 120), "BRAKE", [0.75, 0.15, 0.12, 0.9],
-               down=[call(IS, "InputSystem", "Brake", [True])], up=[call(IS, "InputSystem", "Brake", [False])]),
-        button("Reverse", (410, -30), (120, 60), "R", [0.9, 0.9, 0.9, 0.9], click=[call(IS, "InputSystem", "ToggleReversing")], text_color=(0.1, 0.1, 0.1, 1)),
+               down=[call(IS, "InputSystem", "Brake", [True])], up=[call(IS, "InputSystem", "Brake", [False])], extra=[key("Space")]),
+        button("Reverse", (410, -30), (120, 60), "R", [1, 1, 1, 1], click=[call(IS, "InputSystem", "ToggleReversing")],
+               extra=[key("R")], sprite="Reverse Off"),
         button("Horn", (560, 50), (120, 60), "HORN", [0.95, 0.75, 0.1, 0.9],
-               down=[call(IS, "ParkHorn", "HornOn")], up=[call(IS, "ParkHorn", "HornOff")], text_color=(0.1, 0.1, 0.1, 1)),
-        button("Camera", (560, 120), (120, 60), "CAM", [0.9, 0.9, 0.9, 0.9], click=[call(IS, "ParkCameraManager", "NextCamera")], text_color=(0.1, 0.1, 0.1, 1))]}
+               down=[call(IS, "ParkHorn", "HornOn")], up=[call(IS, "ParkHorn", "HornOff")], text_color=(0.1, 0.1, 0.1, 1), extra=[key("H")]),
+        button("Camera", (560, 120), (120, 60), "CAM", [0.9, 0.9, 0.9, 0.9], click=[call(IS, "ParkCameraManager", "NextCamera")], text_color=(0.1, 0.1, 0.1, 1),
+               extra=[key("C")]),
+        ui("Help", (0, -345), (1200, 30), [{"type": "Text", "text": "Up gas (backwards in reverse)  Space brake  R reverse on/off  Left/Right steer with the arrow buttons shown  H horn (held)  C next camera",
+                                          "fontSize": 16, "color": [1, 1, 1, 1], "alignment": "MiddleCenter"}])]}
     controls = {"name": "Controls", "components": [
         {"type": "AudioSource", "clip": {"asset": "horn"}, "loop": True, "playOnAwake": False},
         {"type": "ParkHorn", "hornClip": {"asset": "horn"}},
         {"type": "ParkCameraManager", "cameras": [ref(R + "/Eye/Driver View")]},
         {"type": "InputSystem", "controllType": "Keyboard", "reverseImage": ref(IS + "/HUD/Reverse", "Image"),
+         "reverseOffSprite": {"asset": "Reverse Off"}, "reverseOnSprite": {"asset": "Reverse On"},
          "steeringWheel": ref(IS + "/HUD/Wheel", "ParkSteeringWheel"), "sWheel": ref(IS + "/HUD/Wheel"), "arrowKeys": ref(IS + "/HUD/Arrows")}],
         "children": [
             hud]}
     return {"model": "models/parking_car.glb", "name": R,
-        "assets": {"sprites": {"Steering Wheel": {"file": "textures/steering_wheel.png"}}}, "components": [
+        "assets": {"sprites": {"Steering Wheel": {"file": "textures/steering_wheel.png"},
+                               "Reverse Off": {"file": "textures/reverse_off.png"}, "Reverse On": {"file": "textures/reverse_on.png"}}}, "components": [
         {"type": "RigidBody", "mass": 1200, "angularDrag": 0.1, "centerOfMass": [0, 0.3, 0.1]},
         {"type": "BoxCollider", "center": [0, 0.72, 0], "size": [1.74, 0.62, 4.0]},
         {"type": "BoxCollider", "center": [0, 1.22, -0.4], "size": [1.5, 0.5, 2.4]},
