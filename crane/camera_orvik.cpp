@@ -71,10 +71,13 @@ void CameraOrvik::LateUpdate() {
 }
 
 // Low on the orbit the camera would pass under the ground: it stands on the ground instead,
-// tilted to keep the target in the middle of the view.
+// tilted to keep the target in the middle of the view. A wall between it and its target
+// draws it in.
 void CameraOrvik::placeAboveGround(const Vec3& orbit, const Quat& q, const Vec3& target) {
   const float reach = std::max(target.y - orbit.y, 0.0f) + kGroundReach;
-  const Vec3 position = keepAboveGround(engine(), orbit, kGroundClearance, reach);
+  const Vec3 position =
+      keepOutOfWalls(engine(), target, keepAboveGround(engine(), orbit, kGroundClearance, reach),
+                     kGroundClearance);
   Quat rotation = q;
   if (position.y > orbit.y && distance > 0) {
     const float across = glm::length(Vec2(position.x - target.x, position.z - target.z));

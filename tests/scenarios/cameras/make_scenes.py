@@ -61,8 +61,28 @@ walker = scene("walker", [
      "children": [{"name": "Camera", "position": [0, 0.7, 0], "components": [{"type": "Camera"}]}]},
 ] + cameraPair("Late", 0.5) + cameraPair("Early", 0))
 
+# A car followed by the chase camera; each preset and slider adjuster switched off until the
+# scenario switches it on; a hidden panel that the truck panel shows at start.
+def preset(name, kind, vinc=True):
+    c = {"type": kind, "enabled": False}
+    if vinc:
+        c["vinc"] = {"ref": "Chase", "component": "ChaseCamera"}
+    return {"name": name, "components": [c]}
+
+
+presets = scene("presets", [
+    sun, ground(),
+    box("Car", (0, 0.5, 0), (1.8, 1, 4), "Paint", body=True, tag="Player"),
+    {"name": "Chase", "position": [0, 4, -10], "components": [{"type": "Camera"}, {"type": "ChaseCamera"}]},
+    preset("Dozer", "dozerkamera"), preset("Crane", "kameravinc", vinc=False), preset("Palet", "paletcamera"),
+    preset("Height", "kamerayuksek", vinc=False), preset("Distance", "kameraacisi", vinc=False),
+    preset("Vtec", "kameraacisivtec", vinc=False),
+    {"name": "Panel", "active": False},
+    {"name": "Panel Host", "components": [{"type": "truckpanel", "panel": {"ref": "Panel"}}]},
+])
+
 here = os.path.dirname(os.path.abspath(__file__))
-for s in [orbit, walker]:
+for s in [orbit, walker, presets]:
     with open(os.path.join(here, s["name"] + ".json"), "w") as f:
         json.dump(s, f, indent=1)
         f.write("\n")

@@ -1,0 +1,14 @@
+#include "cameras/truckpanel.h"
+
+namespace ws {
+
+WS_REFLECT(truckpanel, t) { t.field("panel", &truckpanel::panel); }
+
+void truckpanel::Start() {
+  if (panel)
+    panel->setActive(true);
+  else
+    reportMissing("panel");
+}
+
+}  // namespace ws
