@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/geometry/terrain.h"
@@ -25,6 +26,43 @@ class TerrainShape : public btHeightfieldTerrainShape {
         seen_(field.version()),
         center_(center),
         half_(half) {}
+
+  // The triangles of the cells that meet lo..hi (local to the shape), as processAllTriangles
+  // cuts them but without the ring of cells it adds around the box. False where this shape
+  // is cut in a way not followed here.
+  bool trianglesIn(btTriangleCallback& callback, const btVector3& lo, const btVector3& hi) const {
+    if (m_upAxis != 1 || m_useDiamondSubdivision || m_useZigzagSubdivision) return false;
+    const btVector3& s = m_localScaling;
+    auto first = [](float at, float half) { return static_cast<int>(std::floor(at + half)); };
+    auto last = [](float at, float half) { return static_cast<int>(std::ceil(at + half)); };
+    const int x0 = std::max(0, first(lo.x() / s.x(), m_width * 0.5f));
+    const int x1 = std::min(m_heightStickWidth - 1, last(hi.x() / s.x(), m_width * 0.5f));
+    const int z0 = std::max(0, first(lo.z() / s.z(), m_length * 0.5f));
+    const int z1 = std::min(m_heightStickLength - 1, last(hi.z() / s.z(), m_length * 0.5f));
+    btVector3 v[3];
+    for (int z = z0; z < z1; ++z)
+      for (int x = x0; x < x1; ++x) {
+        getVertex(x, z, v[0]);
+        if (m_flipQuadEdges) {
+          getVertex(x, z + 1, v[1]);
+          getVertex(x + 1, z + 1, v[2]);
+          callback.processTriangle(v, 2 * x, z);
+          getVertex(x, z, v[0]);
+          getVertex(x + 1, z + 1, v[1]);
+          getVertex(x + 1, z, v[2]);
+          callback.processTriangle(v, 2 * x + 1, z);
+        } else {
+          getVertex(x, z + 1, v[1]);
+          getVertex(x + 1, z, v[2]);
+          callback.processTriangle(v, 2 * x, z);
+          getVertex(x + 1, z, v[0]);
+          getVertex(x, z + 1, v[1]);
+          getVertex(x + 1, z + 1, v[2]);
+          callback.processTriangle(v, 2 * x + 1, z);
+        }
+      }
+    return true;
+  }
 
   float center() const { return center_; }
   float half() const { return half_; }
@@ -83,6 +121,12 @@ btCollisionShape* buildTerrainShape(const ColliderRecord& r) {
   auto* shape = new TerrainShape(field, std::move(heights), center, half);
   shape->setLocalScaling(scalingFor(t));
   return shape;
+}
+
+bool terrainTrianglesIn(const btCollisionShape& shape, const btVector3& lo, const btVector3& hi,
+                        btTriangleCallback& callback) {
+  const auto* terrain = dynamic_cast<const TerrainShape*>(&shape);
+  return terrain && terrain->trianglesIn(callback, lo, hi);
 }
 
 Vec3 terrainShapeCenter(const ColliderRecord& r) {

@@ -6,6 +6,8 @@
 
 class btCollisionShape;
 class btDiscreteDynamicsWorld;
+class btTriangleCallback;
+class btVector3;
 
 namespace ws {
 
@@ -13,6 +15,10 @@ struct ColliderRecord;
 
 // A new shape over the whole grid of the record's terrain.
 btCollisionShape* buildTerrainShape(const ColliderRecord& record);
+// Hands `callback` the triangles of a terrain shape's cells that meet lo..hi (local to the
+// shape); false when `shape` is not one of ours.
+bool terrainTrianglesIn(const btCollisionShape& shape, const btVector3& lo, const btVector3& hi,
+                        btTriangleCallback& callback);
 // Where the record's terrain shape is centred in the world.
 Vec3 terrainShapeCenter(const ColliderRecord& record);
 // Catches the shape up with the terrain: copies the rectangle changed since it last looked,

@@ -8,6 +8,7 @@
 
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/terrain_shape.h"
 #include "engine/physics/wheel_collider.h"
 
 namespace ws {
@@ -195,7 +196,8 @@ bool facesOf(const btCollisionObject& object, const btVector3& lo, const btVecto
     btVector3 localLo, localHi;
     btTransformAabb(lo, hi, 0, t.inverse(), localLo, localHi);
     Triangles faces(ball, t, localLo, localHi);
-    static_cast<const btConcaveShape*>(shape)->processAllTriangles(&faces, localLo, localHi);
+    if (!terrainTrianglesIn(*shape, localLo, localHi, faces))
+      static_cast<const btConcaveShape*>(shape)->processAllTriangles(&faces, localLo, localHi);
     faces.meet();
     return true;
   }

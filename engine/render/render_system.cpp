@@ -97,10 +97,20 @@ void RenderSystem::setScreenSize(int width, int height) {
   screenHeight_ = std::max(1, height);
 }
 
+template <class T>
+const std::vector<T*>& RenderSystem::every(Found<T>& found) {
+  if (found.components != GameObject::componentsVersion() || found.tree != Scene::treeVersion()) {
+    found.all = engine_.findObjectsOfType<T>(true);
+    found.components = GameObject::componentsVersion();
+    found.tree = Scene::treeVersion();
+  }
+  return found.all;
+}
+
 void RenderSystem::renderAll() {
   std::vector<Camera*> cameras;
-  for (Camera* c : engine_.findObjectsOfType<Camera>())
-    if (c->enabled()) cameras.push_back(c);
+  for (Camera* c : every(cameras_))
+    if (!c->destroyed() && c->isActiveAndEnabled()) cameras.push_back(c);
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   std::vector<Ref<Camera>> refs(cameras.begin(), cameras.end());
@@ -111,8 +121,8 @@ void RenderSystem::renderAll() {
 
 std::vector<LightData> RenderSystem::collectLights(int) {
   std::vector<LightData> lights;
-  for (Light* l : engine_.findObjectsOfType<Light>()) {
-    if (!l->enabled() || l->intensity <= 0) continue;
+  for (Light* l : every(lights_)) {
+    if (l->destroyed() || !l->isActiveAndEnabled() || l->intensity <= 0) continue;
     const Transform& t = l->transform();
     lights.push_back({l->lightType, t.position(), t.forward(), l->color, l->intensity, l->range,
                       l->spotAngle, l->shadows});

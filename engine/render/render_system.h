@@ -63,7 +63,19 @@ class RenderSystem : public System {
   CameraView makeView(Camera& camera);
   std::vector<LightData> collectLights(int pixelLightCount);
 
+  // Every T of the scene, active or not, found again only when components or the tree
+  // change: a frame walks the objects only after something came, went or moved.
+  template <class T>
+  struct Found {
+    std::vector<T*> all;
+    uint64_t components = ~uint64_t(0), tree = ~uint64_t(0);
+  };
+  template <class T>
+  const std::vector<T*>& every(Found<T>& found);
+
   Engine& engine_;
+  Found<Camera> cameras_;
+  Found<Light> lights_;
   QualitySettings& quality_;
   RenderSettings& settings_;
   RenderBackend* backend_ = nullptr;
