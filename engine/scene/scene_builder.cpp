@@ -378,7 +378,7 @@ class Builder final : public RefResolver {
       for (auto s : skip) skipped = skipped || key == s;
       if (skipped) continue;
       const std::string keyAt = childPointer(at, key);
-      const FieldInfo* field = findField(type, key);
+      const FieldInfo* field = type.findField(key);
       if (!field) {
         fail(file, keyAt, "unknown field '" + key + "' of " + type.name);
         continue;
@@ -389,12 +389,6 @@ class Builder final : public RefResolver {
       }
       into.push_back({target, field, &value, file, keyAt, scope});
     }
-  }
-
-  static const FieldInfo* findField(const TypeInfo& type, std::string_view name) {
-    for (const TypeInfo* t = &type; t; t = t->base)
-      if (const FieldInfo* f = t->findField(name)) return f;
-    return nullptr;
   }
 
   void apply(const PendingField& p) {
@@ -710,7 +704,7 @@ class Builder final : public RefResolver {
         fail(file, keyAt, "'" + target->path() + "' has no " + typeName);
         continue;
       }
-      const FieldInfo* field = findField(*component->reflectedType(), fieldName);
+      const FieldInfo* field = component->reflectedType()->findField(fieldName);
       if (!field || field->readOnly) {
         fail(file, keyAt, "unknown field '" + fieldName + "' of " + typeName);
         continue;
