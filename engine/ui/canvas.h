@@ -10,7 +10,9 @@ class Canvas : public Component {
   WS_TYPE(Canvas, Component)
   int sortingOrder = 0;  // higher draws on top and is hit first
   Vec2 referenceResolution{1280, 720};
-  float matchWidthOrHeight = 0.5f;  // 0 scales with the width, 1 with the height
+  // 0 scales with the width, 1 with the height. By width, a layout made for the reference
+  // width fits across any narrower screen (4:3) without a widget leaving it.
+  float matchWidthOrHeight = 0.0f;
 
   // Screen pixels per canvas unit for a screen of `screenSize` pixels.
   float scaleFactor(Vec2 screenSize) const;

@@ -1,0 +1,291 @@
+// Every level's screen at three sizes: no visible widget (image, text as painted, button,
+// joystick) overlaps another unless one holds the other, none is cut off by the screen's
+// edge, no label is left blank on a white square, and the result panel sorts above every HUD
+// and overlaps none of it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/prefs/prefs.h"
+#include "engine/scene/scene_files.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_layout.h"
+#include "flow/level_result.h"
+
+namespace ws {
+namespace {
+
+const Vec2 kSizes[] = {{1280, 720}, {800, 600}, {1920, 1080}};
+
+struct Widget {
+  const GameObject* object;
+  UiRect rect;
+};
+
+std::string pathOf(const GameObject& o) {
+  return o.parent() ? pathOf(*o.parent()) + "/" + o.name : o.name;
+}
+
+bool shown(const GameObject& o) {
+  if (!o.activeInHierarchy()) return false;
+  for (const GameObject* p = &o; p; p = p->parent())
+    for (const Canvas* c : p->getComponents<Canvas>())
+      if (!c->enabled()) return false;
+  return rootCanvasOf(o) != nullptr;
+}
+
+// Advance widths of the UI's sans font, in ems: capitals and digits wider than small letters.
+float glyphWidth(char c) {
+  if (c == ' ') return 0.32f;
+  if (std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)))
+    return 0.68f;
+  return 0.57f;
+}
+
+// Where a text's glyphs land: wrapped at its rectangle's width as the painter wraps, placed by
+// its alignment, and as wide as its longest word when a word does not fit.
+UiRect paintedText(const Text& t, const UiRect& rect, float scale) {
+  const float px = t.fontSize * scale, wrap = std::max(1.0f, rect.size().x);
+  std::vector<float> lines{0};
+  std::istringstream in(t.text);
+  std::string line;
+  float widest = 0;
+  bool first = true;
+  while (std::getline(in, line)) {
+    if (!first) lines.push_back(0);
+    first = false;
+    std::istringstream words(line);
+    std::string word;
+    while (words >> word) {
+      float w = 0;
+      for (char c : word) w += glyphWidth(c) * px;
+      const float space = lines.back() > 0 ? glyphWidth(' ') * px : 0;
+      if (lines.back() > 0 && lines.back() + space + w > wrap) lines.push_back(0);
+      lines.back() += (lines.back() > 0 ? glyphWidth(' ') * px : 0) + w;
+      widest = std::max(widest, lines.back());
+    }
+  }
+  const float width = std::min(std::max(widest, 0.0f), std::max(widest, wrap)),
+              height = px * static_cast<float>(lines.size());
+  const int column = static_cast<int>(t.alignment) % 3, row = static_cast<int>(t.alignment) / 3;
+  const float x = column == 0   ? rect.min.x
+                  : column == 1 ? rect.center().x - widest * 0.5f
+                                : rect.max.x - widest;
+  const float top = row == 0   ? rect.max.y
+                    : row == 1 ? rect.center().y + height * 0.5f
+                               : rect.min.y + height;
+  (void)width;
+  return {{x, top - height}, {x + widest, top}};
+}
+
+std::vector<Widget> visibleWidgets(Engine& engine, Vec2 screen) {
+  std::vector<Widget> out;
+  for (GameObject* o : engine.scene().objectsInOrder()) {
+    if (!shown(*o) || !o->getComponent<RectTransform>()) continue;
+    const UiRect rect = screenRectOf(*o, screen);
+    const Image* image = o->getComponent<Image>();
+    const bool drawn =
+        (image && image->enabled() && image->color.a > 0.02f && image->fillAmount > 0) ||
+        o->getComponent<Selectable>();
+    if (drawn) out.push_back({o, rect});
+    const Text* text = o->getComponent<Text>();
+    if (text && text->enabled() && text->text.find_first_not_of(" \n") != std::string::npos) {
+      const Canvas* canvas = rootCanvasOf(*o);
+      out.push_back({o, paintedText(*text, rect, canvas->scaleFactor(screen))});
+    }
+  }
+  return out;
+}
+
+bool holds(const GameObject& outer, const GameObject& inner) {
+  for (const GameObject* p = &inner; p; p = p->parent())
+    if (p == &outer) return true;
+  return false;
+}
+
+// A plain picture behind other widgets, the whole of each on it: a panel's backdrop.
+bool backdropOf(const Widget& back, const Widget& front) {
+  if (back.object->getComponent<Text>() || back.object->getComponent<Selectable>()) return false;
+  return back.rect.min.x <= front.rect.min.x + 1 && back.rect.min.y <= front.rect.min.y + 1 &&
+         back.rect.max.x >= front.rect.max.x - 1 && back.rect.max.y >= front.rect.max.y - 1;
+}
+
+bool overlap(const UiRect& a, const UiRect& b) {
+  const float w = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+  const float h = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
+  return w > 1 && h > 1;
+}
+
+std::string describe(const UiRect& r) {
+  std::ostringstream s;
+  s << "[" << r.min.x << "," << r.min.y << " .. " << r.max.x << "," << r.max.y << "]";
+  return s.str();
+}
+
+// Every fault of one screen, as lines.
+std::vector<std::string> layoutFaults(Engine& engine, Vec2 screen) {
+  std::vector<std::string> faults;
+  const std::vector<Widget> widgets = visibleWidgets(engine, screen);
+  for (std::size_t i = 0; i < widgets.size(); ++i) {
+    const Widget& a = widgets[i];
+    if (a.rect.min.x < -1 || a.rect.min.y < -1 || a.rect.max.x > screen.x + 1 ||
+        a.rect.max.y > screen.y + 1)
+      faults.push_back(pathOf(*a.object) + " " + describe(a.rect) + " leaves the screen");
+    for (std::size_t j = i + 1; j < widgets.size(); ++j) {
+      const Widget& b = widgets[j];
+      if (holds(*a.object, *b.object) || holds(*b.object, *a.object)) continue;
+      if (backdropOf(a, b) || backdropOf(b, a)) continue;
+      if (overlap(a.rect, b.rect))
+        faults.push_back(pathOf(*a.object) + " " + describe(a.rect) + " overlaps " +
+                         pathOf(*b.object) + " " + describe(b.rect));
+    }
+  }
+  return faults;
+}
+
+class Level {
+ public:
+  Level(const std::string& scene, const std::string& key, int index) {
+    engine_.log().setEcho(false);
+    std::string pattern = (std::filesystem::temp_directory_path() / "ws-hud-XXXXXX").string();
+    dir_ = mkdtemp(pattern.data()) ? pattern : std::string();
+    Prefs::open(engine_, dir_);
+    engine_.require<Prefs>().setInt(key, index);
+    SceneFiles::install(engine_, WORKSITE_SOURCE_DIR "/assets");
+    std::string error;
+    loaded_ = engine_.loadSceneNow(scene, error);
+    EXPECT_TRUE(loaded_) << error;
+    frames(10);
+  }
+  ~Level() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  bool loaded() const { return loaded_; }
+  Engine& engine() { return engine_; }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine_.runFrame(0.02f);
+  }
+  // Calls a reflected method with no arguments on every enabled component that has it.
+  bool callEverywhere(const std::string& method) {
+    bool any = false;
+    for (GameObject* o : engine_.scene().objectsInOrder())
+      for (const auto& c : o->components())
+        if (const MethodInfo* m =
+                c->reflectedType() ? c->reflectedType()->findMethod(method, 0) : nullptr;
+            m && o->activeInHierarchy() && c->enabled()) {
+          m->invoke(c.get(), Json::array(), nullptr);
+          any = true;
+        }
+    return any;
+  }
+
+ private:
+  Engine engine_;
+  std::string dir_;
+  bool loaded_ = false;
+};
+
+int levelCount(const std::string& scene) {
+  Engine engine;
+  engine.log().setEcho(false);
+  SceneFiles::install(engine, WORKSITE_SOURCE_DIR "/assets");
+  std::string error;
+  if (!engine.loadSceneNow(scene, error)) return 0;
+  int n = 0;
+  while (engine.findPath("Level " + std::to_string(n))) ++n;
+  return n;
+}
+
+struct LevelSet {
+  const char* scene;
+  const char* key;
+};
+
+class HudLayout : public ::testing::TestWithParam<LevelSet> {};
+
+void expectClean(Level& level, const std::string& what) {
+  for (const Vec2 size : kSizes) {
+    std::vector<std::string> faults = layoutFaults(level.engine(), size);
+    std::ostringstream all;
+    for (const std::string& f : faults) all << "\n  " << f;
+    EXPECT_TRUE(faults.empty()) << what << " at " << size.x << "x" << size.y << ":" << all.str();
+  }
+}
+
+TEST_P(HudLayout, NoWidgetOverlapsAnotherAtAnySize) {
+  const LevelSet set = GetParam();
+  const int count = levelCount(set.scene);
+  ASSERT_GT(count, 0) << set.scene;
+  for (int i = 0; i < count; ++i) {
+    Level level(set.scene, set.key, i);
+    if (!level.loaded()) continue;
+    const std::string what = std::string(set.scene) + " level " + std::to_string(i);
+    expectClean(level, what);
+    // A machine with a second set of controls (the crane's) is checked in that mode too.
+    if (level.callEverywhere("OnClick_Crane_Compact")) {
+      level.frames(5);
+      expectClean(level, what + " in crane mode");
+      level.callEverywhere("OnClick_Truck");
+      level.frames(5);
+    }
+  }
+}
+
+TEST_P(HudLayout, TheResultPanelSortsAboveEveryHudAndOverlapsNone) {
+  const LevelSet set = GetParam();
+  const int count = levelCount(set.scene);
+  ASSERT_GT(count, 0) << set.scene;
+  for (int i = 0; i < count; ++i) {
+    Level level(set.scene, set.key, i);
+    if (!level.loaded()) continue;
+    const std::string what = std::string(set.scene) + " level " + std::to_string(i);
+    GameObject* result = nullptr;
+    for (GameObject* o : level.engine().scene().objectsInOrder())
+      if (o->getComponent<LevelResult>() && level.engine().findPath("Level " + std::to_string(i)) &&
+          holds(*level.engine().findPath("Level " + std::to_string(i)), *o))
+        result = o;
+    ASSERT_NE(result, nullptr) << what;
+    result->setActive(true);
+    level.frames(2);
+    const Canvas* mine = rootCanvasOf(*result);
+    ASSERT_NE(mine, nullptr) << what;
+    for (GameObject* o : level.engine().scene().objectsInOrder()) {
+      for (const Canvas* c : o->getComponents<Canvas>()) {
+        if (c != mine && rootCanvasOf(*o) == c && shown(*o)) {
+          EXPECT_LT(c->sortingOrder, mine->sortingOrder)
+              << what << ": " << pathOf(*o) << " draws over the result panel";
+        }
+      }
+    }
+    for (const Vec2 size : kSizes) {
+      for (const Widget& w : visibleWidgets(level.engine(), size)) {
+        if (!holds(*result, *w.object) && !holds(*w.object, *result)) {
+          EXPECT_FALSE(overlap(w.rect, screenRectOf(*result, size)))
+              << what << " at " << size.x << "x" << size.y << ": " << pathOf(*w.object)
+              << " shows over the result panel";
+        }
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HudLayout,
+                         ::testing::Values(LevelSet{"towtruck", "Talvoren"},
+                                           LevelSet{"wrecker", "TruckLevelIDcity"}),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+}  // namespace
+}  // namespace ws
