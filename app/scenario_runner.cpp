@@ -229,6 +229,18 @@ class Runner {
         records_[step.name] = shortFloats(values);
         break;
       }
+      case StepKind::Say: {
+        std::string line = step.name;
+        for (std::size_t i = 0; i < step.paths.size(); ++i) {
+          auto v = paths_.read(step.paths[i], error);
+          line += (i == 0 ? " (" : ", ") + step.paths[i] + " " +
+                  (v ? shortFloats(*v).dump() : std::string("?"));
+        }
+        if (!step.paths.empty()) line += ")";
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+        break;
+      }
       case StepKind::Expect:
         for (const auto& [path, wanted] : step.expected.items()) {
           auto found = paths_.read(path, error);

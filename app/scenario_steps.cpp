@@ -41,7 +41,8 @@ const std::vector<KindInfo>& kinds() {
       {StepKind::Expect, "expect", {"tolerance"}},
       {StepKind::ExpectLog, "expectLog", {}},
       {StepKind::Screenshot, "screenshot", {"width", "height"}},
-      {StepKind::Dt, "dt", {}},  // alone: the frame time from here on
+      {StepKind::Say, "say", {"values"}},  // a line of narration, with the values it names
+      {StepKind::Dt, "dt", {}},            // alone: the frame time from here on
   };
   return table;
 }
@@ -254,6 +255,16 @@ class Parser {
           fail(valuesAt, "expected an array of value paths");
         for (std::size_t i = 0; i < j["values"].size(); ++i)
           s.paths.push_back(valuePath(j["values"][i], childPointer(valuesAt, i)));
+        break;
+      }
+      case StepKind::Say: {
+        s.name = text(v, kindAt);
+        if (j.contains("values")) {
+          const std::string valuesAt = childPointer(at, "values");
+          if (!j["values"].is_array()) fail(valuesAt, "expected an array of value paths");
+          for (std::size_t i = 0; i < j["values"].size(); ++i)
+            s.paths.push_back(valuePath(j["values"][i], childPointer(valuesAt, i)));
+        }
         break;
       }
       case StepKind::Expect:

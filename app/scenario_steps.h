@@ -39,7 +39,8 @@ enum class StepKind {
   Record,
   Expect,
   ExpectLog,
-  Screenshot
+  Screenshot,
+  Say
 };
 
 // One step of a scenario, checked and ready to run.
