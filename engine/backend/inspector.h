@@ -22,6 +22,7 @@ class Inspector {
 
   GameObject* selected() const { return selected_.get(); }
   void select(GameObject* object) { selected_.reset(object); }
+  InspectorFieldEditor& fields() { return fields_; }
 
   // Between ImGui's NewFrame and Render.
   void draw();

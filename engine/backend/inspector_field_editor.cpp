@@ -212,7 +212,7 @@ void InspectorFieldEditor::edit(void* self, int ownerId, const FieldInfo& field)
   if (changed && !field.readOnly) {
     EngineRefs refs(engine_);
     try {
-      field.set(self, next, &refs);
+      if (!commit_ || !commit_(self, field, next, refs)) field.set(self, next, &refs);
       if (errorKey_ == key) errorKey_.clear();
     } catch (const std::exception& e) {
       errorKey_ = key;

@@ -13,6 +13,7 @@
 #include "engine/backend/gl_renderer.h"
 #include "engine/backend/imgui_layer.h"
 #include "engine/backend/inspector.h"
+#include "engine/backend/level_editor_panel.h"
 #include "engine/backend/recorder.h"
 #include "engine/backend/recorder_input_tap.h"
 #include "engine/backend/sdl_cursor_picture.h"
@@ -92,6 +93,7 @@ int WindowRunner::run() {
   router.setRecorder(recorder.get());
   UiOverlay& overlay = engine_.require<UiOverlay>();
   Inspector inspector(engine_);
+  LevelEditorPanel levelEditor(engine_, inspector);
   SdlCursorPicture cursorPicture;
   WindowPointerEvents pointers(router);
   inspector.setVisible(envInt("WORKSITE_WINDOW_INSPECTOR", 0) != 0);
@@ -108,6 +110,7 @@ int WindowRunner::run() {
     sdlInput->setWindowSize(width, height);
     router.setScreenSize(Vec2(width, height));
 
+    levelEditor.update();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       ImGui_ImplSDL2_ProcessEvent(&event);
@@ -133,6 +136,10 @@ int WindowRunner::run() {
       const ImGuiIO& io = ImGui::GetIO();
       const bool mouseEvent = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEMOTION ||
                               event.type == SDL_MOUSEWHEEL;
+      const bool overUi =
+          inspector.visible() && ((io.WantCaptureMouse && mouseEvent) ||
+                                  (io.WantCaptureKeyboard && event.type == SDL_KEYDOWN));
+      if (levelEditor.handle(event, width, height, overUi)) continue;
       if (inspector.visible() && io.WantCaptureMouse && mouseEvent) continue;
       if (inspector.visible() && io.WantCaptureKeyboard && event.type == SDL_KEYDOWN) continue;
       pointers.handle(event, width, height);
@@ -162,6 +169,7 @@ int WindowRunner::run() {
     overlay.paint(*layer.background(), layer.fonts(), Vec2(width, height));
     inspector.frameTime(dt);
     inspector.draw();
+    levelEditor.draw(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     layer.endFrame(pixelsWide, pixelsHigh);
 

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_builder.h"
 
 namespace ws {
@@ -96,6 +99,21 @@ bool LevelEditor::placeOf(GameObject& object, Place& place, std::string& error) 
   error = "'" + object.path() + "' is not written in " + engine_.scene().file +
           " (it was made while the game ran)";
   return false;
+}
+
+GameObject* LevelEditor::selectionFor(GameObject& hit) const {
+  Place place;
+  std::string error;
+  if (!placeOf(hit, place, error)) return &hit;
+  std::vector<GameObject*> path;
+  for (GameObject* o = &hit; o && o != place.entryObject; o = o->parent()) path.push_back(o);
+  path.push_back(place.entryObject);
+  for (auto it = path.rbegin(); it != path.rend(); ++it)
+    for (const auto& c : (*it)->components())
+      if (dynamic_cast<const RigidBody*>(c.get()) || dynamic_cast<const Collider*>(c.get()) ||
+          dynamic_cast<const Renderer*>(c.get()))
+        return *it;
+  return place.entryObject;
 }
 
 bool LevelEditor::record(const std::string& label, const std::string& pointer,
@@ -220,9 +238,11 @@ bool LevelEditor::setField(GameObject& object, void* self, const FieldInfo& fiel
       if (Object* o = owner.get()) f->set(o, v, refs.get());
     };
   };
+  // A value dragged over many frames is one edit.
   return record(
-      "Set " + field.name, place.pointer, "", [&](Json& e) { e = changed; }, assign(before),
-      assign(after));
+      "Set " + field.name, place.pointer,
+      "field " + std::to_string(owner->instanceId()) + "." + field.name,
+      [&](Json& e) { e = changed; }, assign(before), assign(after));
 }
 
 std::string LevelEditor::freeName(const std::string& base, GameObject* parent) const {
@@ -287,17 +307,20 @@ GameObject* LevelEditor::duplicate(GameObject& object, const Vec3& offset, std::
 bool LevelEditor::remove(GameObject& object, std::string& error) {
   Place place;
   if (!open(error) || !placeOf(object, place, error)) return false;
-  if (!place.inside.empty()) {
-    error = "'" + object.path() + "' is part of '" + place.entryObject->path() +
-            "'; remove that instead";
-    return false;
-  }
-  // Kept in the scene but inactive, so undo brings back the same object.
+  // Kept in the scene but inactive, so undo brings back the same object. A part of a prefab
+  // cannot leave the prefab's file: the instance switches it off instead.
   Ref<GameObject> target(&object);
   const bool wasActive = object.activeSelf();
   object.setActive(false);
+  const std::string inside = place.inside;
   return record(
-      "Remove " + object.name, place.pointer, "", [](Json& e) { e = SceneDocument::removed(); },
+      "Remove " + object.name, place.pointer, "",
+      [&](Json& e) {
+        if (inside.empty())
+          e = SceneDocument::removed();
+        else
+          e["nodes"][inside]["active"] = false;
+      },
       [target, wasActive] {
         if (GameObject* o = target.get()) o->setActive(wasActive);
       },

@@ -39,6 +39,11 @@ class LevelEditor {
   };
   bool placeOf(GameObject& object, Place& place, std::string& error) const;
 
+  // What a click on `hit` selects: going down from its entry towards it, the first object
+  // that is a thing of its own (a body, a collider or something drawn), so a click on a
+  // car's wheel takes the car and one on a prop inside a level's prefab takes that prop.
+  GameObject* selectionFor(GameObject& hit) const;
+
   // `gesture` joins the steps of one drag or held key into one edit.
   bool setTransform(GameObject& object, const Vec3& position, const Quat& rotation,
                     const Vec3& scale, const std::string& gesture, std::string& error);

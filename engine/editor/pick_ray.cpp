@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -42,28 +41,18 @@ std::optional<float> rayEntersBox(const PickRay& ray, const Vec3& lo, const Vec3
   return enter;
 }
 
-namespace {
-
-bool hasCollider(const GameObject& object) {
-  for (const GameObject* o = &object; o; o = o->parent())
-    for (const auto& c : o->components())
-      if (dynamic_cast<const Collider*>(c.get()) && c->isActiveAndEnabled()) return true;
-  return false;
-}
-
-}  // namespace
-
 std::optional<Pick> pickAlongRay(Engine& engine, const PickRay& ray, float maxDistance) {
   std::optional<Pick> best;
   RaycastHit hit;
-  if (Physics::raycast(engine, ray.origin, ray.direction, maxDistance, -1, hit, true) &&
-      hit.gameObject)
+  if (Physics::raycast(engine, ray.origin, ray.direction, maxDistance, -1, hit) && hit.gameObject)
     best = Pick{hit.gameObject.get(), hit.point, hit.distance};
+  // Render bounds too for objects that have colliders: while the game is paused the physics
+  // world has not seen what was just placed or moved.
   for (GameObject* o : engine.scene().objectsInOrder()) {
     if (!o->activeInHierarchy()) continue;
     for (const auto& c : o->components()) {
       const auto* renderer = dynamic_cast<const Renderer*>(c.get());
-      if (!renderer || !renderer->isActiveAndEnabled() || hasCollider(*o)) continue;
+      if (!renderer || !renderer->isActiveAndEnabled()) continue;
       const Bounds b = renderer->bounds();
       const auto along = rayEntersBox(ray, b.min(), b.max());
       if (along && *along <= maxDistance && (!best || *along < best->distance))

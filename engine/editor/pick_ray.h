@@ -28,7 +28,8 @@ struct Pick {
 };
 
 // The nearest object the ray meets within `maxDistance`: through the physics world's ray cast
-// for objects with colliders, through render bounds for the objects that have none.
+// (solid colliders: a trigger zone around things would catch every click) and through the render
+// bounds of what is drawn, so objects without colliders are found too.
 std::optional<Pick> pickAlongRay(Engine& engine, const PickRay& ray, float maxDistance);
 
 }  // namespace ws

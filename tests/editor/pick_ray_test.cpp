@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/editor/level_editor.h"
 #include "engine/render/camera.h"
 #include "yard_fixture.h"
 
@@ -66,6 +67,12 @@ TEST_F(Picking, AClickFindsTheObjectUnderIt) {
       EXPECT_FALSE(picked) << picked->path();
     }
   }
+}
+
+TEST_F(Picking, AClickOnAPartSelectsTheThingItBelongsTo) {
+  LevelEditor editor(engine, yard.root);
+  EXPECT_EQ(editor.selectionFor(*engine.findPath("Post A/Lamp")), engine.findPath("Post A"));
+  EXPECT_EQ(editor.selectionFor(*engine.findPath("Marker")), engine.findPath("Marker"));
 }
 
 TEST(PickRayBox, EntersWhereTheRayFirstMeetsTheBox) {

@@ -171,6 +171,13 @@ INSTANTIATE_TEST_SUITE_P(
             {R"({ "prefab": "post", "name": "Post B", "position": [-2, 0, 3],   "rotation": [0, 90, 0] },)",
              R"("components": [ {"type": "MeshRenderer", "mesh": "box"} ] })"},
             {}},
+        EditCase{"DeleteAPartOfAnInstance",
+                 [](Engine& e, LevelEditor& ed) {
+                   std::string error;
+                   ASSERT_TRUE(ed.remove(*e.findPath("Post B/Lamp"), error)) << error;
+                 },
+                 {},
+                 {R"("nodes": {"Post B/Lamp": {"active": false}})"}},
         EditCase{"ChangeAField",
                  [](Engine& e, LevelEditor& ed) {
                    setField(e, ed, "Sun", "intensity", 0.8);
