@@ -16,6 +16,7 @@
 #include "engine/scene/asset_sections.h"
 #include "engine/scene/json_file.h"
 #include "engine/scene/model_instance.h"
+#include "engine/scene/scene_file_policy.h"
 
 namespace ws {
 
@@ -244,8 +245,7 @@ class Builder final : public RefResolver {
     return it == paths_.end() ? nullptr : it->second;
   }
 
-  // A file named in a scene is a regular file under the scene's folder or assets/: never an
-  // absolute path, a climb out with "..", a link that leads elsewhere, or a device.
+  // Files a scene names pass the scene file policy; a refusal is kept for the error.
   FileResolver fileResolver() {
     return [this](const std::string& relative) -> std::optional<std::string> {
       std::string reason;
@@ -256,48 +256,7 @@ class Builder final : public RefResolver {
   }
 
   std::optional<std::string> resolveFile(const std::string& relative, std::string& reason) const {
-    const fs::path asked(relative);
-    if (relative.empty()) {
-      reason = "a file name is empty";
-      return std::nullopt;
-    }
-    if (asked.is_absolute()) {
-      reason = "'" + relative + "' is an absolute path; files are named from the scene's folder";
-      return std::nullopt;
-    }
-    for (const auto& part : asked)
-      if (part == "..") {
-        reason = "'" + relative + "' climbs out with '..'";
-        return std::nullopt;
-      }
-    reason = "'" + relative + "' is in neither " + (folder_.empty() ? "" : folder_ + " nor ") +
-             assetsDir_;
-    for (const std::string& base : {folder_, assetsDir_}) {
-      if (base.empty()) continue;
-      const fs::path candidate = fs::path(base) / asked;
-      std::error_code ec;
-      const fs::file_status status = fs::status(candidate, ec);
-      if (ec || !fs::exists(status)) continue;
-      if (!fs::is_regular_file(status)) {
-        reason = "'" + candidate.string() + "' is not a regular file";
-        return std::nullopt;
-      }
-      const fs::path real = fs::canonical(candidate, ec);
-      const fs::path root = fs::canonical(base, ec);
-      if (ec || !isWithin(real, root)) {
-        reason = "'" + candidate.string() + "' leads out of " + base;
-        return std::nullopt;
-      }
-      return candidate.string();
-    }
-    return std::nullopt;
-  }
-
-  static bool isWithin(const fs::path& path, const fs::path& root) {
-    auto p = path.begin();
-    for (auto r = root.begin(); r != root.end(); ++r, ++p)
-      if (p == path.end() || *p != *r) return false;
-    return true;
+    return resolveSceneFile(relative, folder_, assetsDir_, reason);
   }
 
   void readSettings(const Json& value, const std::string& at) {
