@@ -235,7 +235,11 @@ RaycastHit hitOn(const btCollisionObject& object, const Vec3& origin, const Vec3
   hit.normal = glm::normalize(fromBt(normal));
   Collider* c = colliderOf(&object, -1);
   hit.collider = c;
-  hit.rigidbody = c->attachedRigidbody();
+  // Synced this step: a collider under a body in the world is part of that body's object.
+  const auto* tag = static_cast<const ObjectTag*>(object.getUserPointer());
+  hit.rigidbody = tag->body                 ? tag->body->body
+                  : c->record()->standalone ? c->attachedRigidbody()
+                                            : nullptr;
   hit.gameObject = &c->gameObject();
   return hit;
 }
