@@ -94,14 +94,17 @@ bool LevelEditorPanel::handle(const SDL_Event& event, int width, int height, boo
       return !overUi && pressKey(event);
     case SDL_MOUSEBUTTONDOWN:
       if (overUi || event.button.button != SDL_BUTTON_LEFT) return false;
-      press(mouseOf(event), window);
+      pendingPress_ = mouseOf(event);
+      releasedSincePress_ = false;
       return true;
     case SDL_MOUSEMOTION:
       if (dragMode_ == DragMode::None) return false;
       drag(mouseOf(event), window);
       return true;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT || dragMode_ == DragMode::None) return false;
+      if (event.button.button != SDL_BUTTON_LEFT) return false;
+      if (pendingPress_) releasedSincePress_ = true;
+      if (dragMode_ == DragMode::None) return false;
       release();
       return true;
     default:
@@ -240,7 +243,10 @@ void LevelEditorPanel::dropToGround() {
 
 void LevelEditorPanel::place(const std::string& prefab, const Vec2& mouse, const Vec2& window) {
   Camera* cam = camera();
-  if (!cam) return;
+  if (!cam) {
+    say("No camera to place " + prefab + " through");
+    return;
+  }
   const PickRay ray = rayThroughPixel(*cam, mouse, window);
   std::optional<Vec3> at;
   if (auto pick = pickAlongRay(engine_, ray, kPickDistance)) at = pick->point;
@@ -336,13 +342,17 @@ void LevelEditorPanel::release() {
   editor_.history().endGesture();
 }
 
+void LevelEditorPanel::say(std::string message) {
+  status_ = std::move(message);
+  engine_.log().info("Level editor: " + status_);
+}
+
 void LevelEditorPanel::save() {
   std::string error;
   if (editor_.save(error))
     say("Saved " + editor_.document().file());
   else
     say(error);
-  engine_.log().info(status_);
 }
 
 void LevelEditorPanel::drawHandle(const Vec2& window) {
@@ -385,6 +395,11 @@ void LevelEditorPanel::draw(int width, int height) {
   if (!editing_) return;
   if (!ImGui::IsAnyItemActive() && dragMode_ == DragMode::None) editor_.history().endGesture();
   const Vec2 window(width, height);
+  if (pendingPress_) {
+    if (!ImGui::GetIO().WantCaptureMouse) press(*pendingPress_, window);
+    pendingPress_.reset();
+    if (releasedSincePress_ && dragMode_ != DragMode::None) release();
+  }
   drawHandle(window);
   ImGui::SetNextWindowPos(ImVec2(width - 700.0f, 8),
                           ImGuiCond_FirstUseEver);  // beside the inspector
@@ -417,6 +432,7 @@ void LevelEditorPanel::draw(int width, int height) {
       say(error.empty() ? "Removed" : error);
     }
     ImGui::EndDisabled();
+    if (!status_.empty()) ImGui::TextWrapped("%s", status_.c_str());
     ImGui::Checkbox("Snap to grid", &snapGrid_);
     ImGui::SameLine();
     ImGui::SetNextItemWidth(70);
@@ -432,7 +448,6 @@ void LevelEditorPanel::draw(int width, int height) {
     else
       ImGui::Text("Placing %s (Esc to stop)", placing_.c_str());
     drawPalette();
-    if (!status_.empty()) ImGui::TextWrapped("%s", status_.c_str());
   }
   ImGui::End();
   if (paletteDrag_ && ImGui::IsMouseReleased(ImGuiMouseButton_Left)) {

@@ -49,7 +49,7 @@ class LevelEditorPanel {
   void grow(float factor);
   void dropToGround();
   void save();
-  void say(std::string message) { status_ = std::move(message); }
+  void say(std::string message);
   std::optional<Vec2> toScreen(const Vec3& world, const Vec2& window) const;
   Camera* camera() const;
   void drawHandle(const Vec2& window);
@@ -76,6 +76,9 @@ class LevelEditorPanel {
   Vec2 dragMouse_{0, 0};
   int gestures_ = 0;
   bool paletteDrag_ = false;
+  // A press waits for ImGui's next frame, which knows whether it fell on one of its windows.
+  std::optional<Vec2> pendingPress_;
+  bool releasedSincePress_ = false;
 };
 
 }  // namespace ws
