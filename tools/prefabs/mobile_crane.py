@@ -30,7 +30,8 @@ def click_button(name, pos, label, target, comp, method, size=(86, 56), color=(0
 legs = ["FL", "FR", "BL", "BR"]
 # ---- HUD ----
 # The panel's backgrounds and texts show only while the crane is powered.
-panel = img("Panel", (180, -110), (330, 200), [0.08, 0.09, 0.1, 0.8], anchor=(0, 1), enabled=False, children=[
+# Below the level's goal bar and title, which span the top of the screen.
+panel = img("Panel", (180, -215), (330, 200), [0.08, 0.09, 0.1, 0.8], anchor=(0, 1), enabled=False, children=[
     img("Slew Face", (-85, 15), (96, 96), [0.25, 0.27, 0.3, 1], enabled=False),
     img("Slew Dial", (-85, 15), (8, 84), [1, 1, 1, 1]),
     txt("Slew Label", (-85, 78), (110, 20), "SLEW", 13),
@@ -43,7 +44,9 @@ panel = img("Panel", (180, -110), (330, 200), [0.08, 0.09, 0.1, 0.8], anchor=(0,
     img("Slew Icon", (-120, -82), (22, 22), ORANGE), txt("Slew Icon Label", (-82, -82), (50, 20), "SLEW", 11),
     img("Telescope Icon", (-30, -82), (22, 22), ORANGE), txt("Telescope Icon Label", (8, -82), (50, 20), "TELE", 11),
     img("Boom Icon", (60, -82), (22, 22), ORANGE), txt("Boom Icon Label", (98, -82), (50, 20), "BOOM", 11),
-    img("Power Icon", (135, -40), (30, 30), [1, 1, 1, 1]),
+    # The power lamp shows with the panel, so nothing unlabelled stands on screen while off.
+    img("Power Icon", (135, -40), (30, 30), [1, 1, 1, 1], enabled=False),
+    txt("Power Label", (135, -66), (60, 16), "POWER", 11),
     # Dark socket under the lamp, so an unlit lamp still reads as one.
     img("Load Socket", (105, 78), (22, 22), [0.2, 0.2, 0.22, 1]),
     img("Connected", (105, 78), (22, 22), [0.1, 0.9, 0.2, 1], enabled=False),
@@ -104,7 +107,8 @@ crane = {"type": "OrvikCompactCrane",
  "pisA1": R("Upper/Boom Ram Barrel"), "pisA2": R("Upper/Boom/Boom Ram Rod"),
  "pisB1": R("Upper/Cabin Slide/Cabin Ram Barrel"), "pisB2": R("Upper/Cabin Slide/Cabin Arm/Cabin Ram Rod"),
  "hookC1": R("Hook"),
- "panelCrane": [R("Crane HUD/Panel", "Image"), R("Crane HUD/Panel/Slew Face", "Image"), R("Crane HUD/Panel/Boom Face", "Image")],
+ "panelCrane": [R("Crane HUD/Panel", "Image"), R("Crane HUD/Panel/Slew Face", "Image"), R("Crane HUD/Panel/Boom Face", "Image"),
+                R("Crane HUD/Panel/Power Icon", "Image")],
  "panelRot": R("Crane HUD/Panel/Slew Dial", "Image"),
  "aR": R("Crane HUD/Panel/Slew Icon", "Image"), "aF": R("Crane HUD/Panel/Telescope Icon", "Image"), "aU": R("Crane HUD/Panel/Boom Icon", "Image"),
  "displayRot": R("Crane HUD/Panel/Rotation", "Text"), "distanceArrow": R("Crane HUD/Panel/Extension", "Text"),
