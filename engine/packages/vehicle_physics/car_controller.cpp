@@ -19,8 +19,20 @@ WS_REFLECT(CarController, t) {
       .field("coastBrake", &C::coastBrake)
       .field("maxSteerAngle", &C::maxSteerAngle)
       .field("topSpeed", &C::topSpeed)
+      .field("idleUnderModifier", &C::idleUnderModifier)
       .field("currentSpeed", &C::currentSpeed);
 }
+
+namespace {
+
+bool modifierHeld(const Input& input) {
+  for (KeyCode k : {KeyCode::LeftShift, KeyCode::RightShift, KeyCode::LeftControl,
+                    KeyCode::RightControl, KeyCode::LeftAlt, KeyCode::RightAlt})
+    if (input.getKey(k)) return true;
+  return false;
+}
+
+}  // namespace
 
 void CarController::FixedUpdate() {
   RigidBody* b = body ? body.get() : getComponent<RigidBody>();
@@ -34,8 +46,9 @@ void CarController::FixedUpdate() {
   drive.coastBrake = coastBrake;
   drive.maxSteerAngle = maxSteerAngle;
   drive.topSpeed = topSpeed;
-  applyWheelDrive(wheelColliders, drive, forward, input.getAxis("Vertical"),
-                  input.getAxis("Horizontal"), false);
+  const bool idle = idleUnderModifier && modifierHeld(input);
+  applyWheelDrive(wheelColliders, drive, forward, idle ? 0.0f : input.getAxis("Vertical"),
+                  idle ? 0.0f : input.getAxis("Horizontal"), false);
 }
 
 }  // namespace ws

@@ -20,7 +20,10 @@ class CarController : public Component {
   float brakeTorque = 8000;                        // shared by the four wheels
   float coastBrake = 200;
   float maxSteerAngle = 30;
-  float topSpeed = 100;    // km/h
+  float topSpeed = 100;  // km/h
+  // A machine whose arm keys are the drive keys under Shift, Ctrl or Alt stands still while
+  // one of those is held, so working the arm never drives it.
+  bool idleUnderModifier = false;
   float currentSpeed = 0;  // km/h, written every step
 
   float CurrentSpeed() const { return currentSpeed; }
