@@ -140,6 +140,10 @@ std::vector<std::string> layoutFaults(Engine& engine, Vec2 screen) {
   const std::vector<Widget> widgets = visibleWidgets(engine, screen);
   for (std::size_t i = 0; i < widgets.size(); ++i) {
     const Widget& a = widgets[i];
+    // A panel slid wholly off the screen (the crane's warning when shut) is put away.
+    if (a.rect.min.x >= screen.x || a.rect.min.y >= screen.y || a.rect.max.x <= 0 ||
+        a.rect.max.y <= 0)
+      continue;
     if (a.rect.min.x < -1 || a.rect.min.y < -1 || a.rect.max.x > screen.x + 1 ||
         a.rect.max.y > screen.y + 1)
       faults.push_back(pathOf(*a.object) + " " + describe(a.rect) + " leaves the screen");
@@ -238,6 +242,15 @@ TEST_P(HudLayout, NoWidgetOverlapsAnotherAtAnySize) {
     if (level.callEverywhere("OnClick_Crane_Compact")) {
       level.frames(5);
       expectClean(level, what + " in crane mode");
+      // Powered, the crane's status panel shows; it must clear the level's goal bar. The crane
+      // takes over about a second and a half after its button.
+      level.frames(100);
+      if (level.callEverywhere("sistemgel")) {
+        level.frames(5);
+        expectClean(level, what + " with the crane powered");
+        level.callEverywhere("sistemgel");
+        level.frames(5);
+      }
       level.callEverywhere("OnClick_Truck");
       level.frames(5);
     }

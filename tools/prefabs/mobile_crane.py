@@ -31,7 +31,7 @@ legs = ["FL", "FR", "BL", "BR"]
 # ---- HUD ----
 # The panel's backgrounds and texts show only while the crane is powered.
 # Below the level's goal bar and title, which span the top of the screen.
-panel = img("Panel", (180, -215), (330, 200), [0.08, 0.09, 0.1, 0.8], anchor=(0, 1), enabled=False, children=[
+panel = img("Panel", (180, -330), (330, 200), [0.08, 0.09, 0.1, 0.8], anchor=(0, 1), enabled=False, children=[
     img("Slew Face", (-85, 15), (96, 96), [0.25, 0.27, 0.3, 1], enabled=False),
     img("Slew Dial", (-85, 15), (8, 84), [1, 1, 1, 1]),
     txt("Slew Label", (-85, 78), (110, 20), "SLEW", 13),
