@@ -259,9 +259,15 @@ def dump_truck():
     # The bed carries the tailgate on a hinge at its top edge; locked it is held shut, unlocked
     # it swings open as the bed tips.
     nodes[R + "/Bed"] = {"components": [{"type": "RotatingMechanicalPart", "lowestRotation": [0, 0, 0], "highestRotation": [-50, 0, 0]},
-                                        {"type": "RigidBody", "isKinematic": True}]}
+                                        {"type": "RigidBody", "isKinematic": True, "centerOfMass": [0, 0, 0]},  # turns about its hinge
+                                        # floor, sides and front wall hold the load; they start
+                                        # clear of the tailgate and stop short of the cab
+                                        {"type": "BoxCollider", "center": [0, 0, 2.15], "size": [2.4, 0.15, 4.1]},
+                                        {"type": "BoxCollider", "center": [-1.17, 0.55, 2.15], "size": [0.08, 1.0, 4.1]},
+                                        {"type": "BoxCollider", "center": [1.17, 0.55, 2.15], "size": [0.08, 1.0, 4.1]},
+                                        {"type": "BoxCollider", "center": [0, 0.7, 4.2], "size": [2.4, 1.3, 0.1]}]}
     nodes[R + "/Bed/Tailgate"] = {"components": [
-        {"type": "RigidBody", "mass": 80, "angularDrag": 2, "centerOfMass": [0, -0.5, 0]},
+        {"type": "RigidBody", "mass": 80, "angularDrag": 1.5, "centerOfMass": [0, -0.5, 0]},
         {"type": "HingeJoint", "connectedBody": ref(R + "/Bed", "RigidBody"), "axis": [1, 0, 0], "useLimits": True, "limits": {"min": 0, "max": 0}}]}
     for s in ("L", "R"):
         nodes[R + "/Head Lamp " + s] = {"components": [light("Spot", [1, 0.95, 0.8, 1], 30, 2.0, on=True)]}
@@ -288,7 +294,8 @@ def dump_truck():
                                           "fontSize": 18, "color": [1, 1, 1, 1], "alignment": "MiddleCenter"}])]}
     return {"model": "models/dump_truck.glb", "name": R, "components": [
         {"type": "RigidBody", "mass": 6000, "angularDrag": 0.1, "centerOfMass": [0, 0.8, 0.3]},
-        {"type": "BoxCollider", "center": [0, 1.2, 0.0], "size": [2.4, 0.8, 6.0]},
+        # the chassis stays under the bed floor, so the tipping bed never meets its own truck
+        {"type": "BoxCollider", "center": [0, 0.75, 0.0], "size": [2.4, 0.7, 6.0]},
         {"type": "BoxCollider", "center": [0, 2.0, 2.0], "size": [2.4, 1.7, 1.6]},
         {"type": "CarController", "wheelColliders": [ref(R + "/WheelColliders/" + k, "WheelCollider") for k in pos],
          "motorTorque": 9000, "brakeTorque": 24000, "coastBrake": 5000, "maxSteerAngle": 30, "topSpeed": 60},
