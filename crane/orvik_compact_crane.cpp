@@ -78,6 +78,7 @@ WS_REFLECT(OrvikCompactCrane, t) {
       .field("displayRot", &C::displayRot)
       .field("distanceArrow", &C::distanceArrow)
       .field("powerCrane", &C::powerCrane)
+      .field("powerButton", &C::powerButton)
       .field("arrowUpIm", &C::arrowUpIm)
       .field("panelInfo", &C::panelInfo)
       .field("panelInfoText", &C::panelInfoText)
@@ -216,6 +217,7 @@ void OrvikCompactCrane::PowerCrane() {
     if (body) body->driveEnabled = false;
     onCraneCom_Bool = true;
     tint(powerCrane, tints::kPowerOn);
+    tint(powerButton, tints::kActive);
     startRoutine("LightCrane");
     if (body) body->basePitch = kPitchPowered;
     setPanelWidgets(true);
@@ -225,6 +227,7 @@ void OrvikCompactCrane::PowerCrane() {
     if (body) body->driveEnabled = true;
     onCraneCom_Bool = false;
     tint(powerCrane, tints::kPowerOff);
+    tint(powerButton, tints::kPowerButtonOff);
     stopRoutine("LightCrane");
     setLights(false);
     setPanelWidgets(false);

@@ -74,6 +74,8 @@ class OrvikCompactCrane : public Component {
   Ref<Text> displayRot;
   Ref<Text> distanceArrow;
   Ref<Image> powerCrane;
+  // The on-screen power button, tinted green while the crane is on.
+  Ref<Image> powerButton;
   Ref<Image> arrowUpIm;
   Ref<Image> panelInfo;
   Ref<Text> panelInfoText;
