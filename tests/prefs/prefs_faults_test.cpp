@@ -152,7 +152,7 @@ TEST(PrefsFaults, EveryFailedWriteIsCountedAndReportedAtAFallingRate) {
     const std::size_t errors = countLevel(engine.log(), Log::Level::Error);
     if (errors < 2) return 1;   // never only once
     if (errors > 11) return 2;  // at most log2(2000) + 1 lines
-    const std::string& last = engine.log().lines().back().text;
+    const std::string last = engine.log().lines().back().text;
     return last.find("failed so far") != std::string::npos ? 0 : 3;
   });
   if (status == 77) GTEST_SKIP() << "cannot limit file sizes here";
