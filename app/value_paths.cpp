@@ -4,6 +4,7 @@
 
 #include "engine/core/asset.h"
 #include "engine/core/engine.h"
+#include "engine/core/engine_refs.h"
 #include "engine/core/value_path.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
@@ -36,20 +37,6 @@ Json loadForm(FieldKind kind, const Json& v) {
   }
 }
 
-class SceneRefs final : public RefResolver {
- public:
-  explicit SceneRefs(Engine& engine) : engine_(engine) {}
-  GameObject* resolveObject(std::string_view path) override { return engine_.findPath(path); }
-  std::shared_ptr<Asset> resolveAsset(std::string_view name) override {
-    auto& assets = engine_.scene().assets;
-    auto it = assets.find(std::string(name));
-    return it == assets.end() ? nullptr : it->second;
-  }
-
- private:
-  Engine& engine_;
-};
-
 const FieldInfo* findField(const TypeInfo& type, std::string_view name) {
   for (const TypeInfo* t = &type; t; t = t->base)
     if (const FieldInfo* f = t->findField(name)) return f;
@@ -73,7 +60,7 @@ std::pair<const FieldInfo*, void*> objectField(GameObject& o, const PathStep& st
 
 void setField(Engine& engine, const FieldInfo& field, void* self, const Json& value) {
   if (field.readOnly) throw ReflectError("'" + field.name + "' is read-only");
-  SceneRefs refs(engine);
+  EngineRefs refs(engine);
   field.set(self, loadForm(field.kind, value), &refs);
 }
 

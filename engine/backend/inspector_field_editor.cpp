@@ -7,24 +7,11 @@
 #include <cstdio>
 
 #include "engine/core/engine.h"
+#include "engine/core/engine_refs.h"
 #include "engine/core/value_path.h"
 
 namespace ws {
 namespace {
-
-// References typed in the inspector are found the way a scene file's are.
-class EngineRefs final : public RefResolver {
- public:
-  explicit EngineRefs(Engine& engine) : engine_(engine) {}
-  GameObject* resolveObject(std::string_view path) override { return engine_.findPath(path); }
-  std::shared_ptr<Asset> resolveAsset(std::string_view name) override {
-    auto it = engine_.scene().assets.find(std::string(name));
-    return it == engine_.scene().assets.end() ? nullptr : it->second;
-  }
-
- private:
-  Engine& engine_;
-};
 
 // A JSON value as controls; true when the user changed it.
 bool editJson(const char* label, Json& value) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/engine_refs.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
@@ -36,26 +37,12 @@ const char* objectKeyOf(const std::string& field) {
   return nullptr;
 }
 
-// References are found as a scene file's are, by path and asset name.
-class SceneRefs final : public RefResolver {
- public:
-  explicit SceneRefs(Engine& engine) : engine_(engine) {}
-  GameObject* resolveObject(std::string_view path) override { return engine_.findPath(path); }
-  std::shared_ptr<Asset> resolveAsset(std::string_view name) override {
-    auto it = engine_.scene().assets.find(std::string(name));
-    return it == engine_.scene().assets.end() ? nullptr : it->second;
-  }
-
- private:
-  Engine& engine_;
-};
-
 }  // namespace
 
 LevelEditor::LevelEditor(Engine& engine, std::string assetsDir)
     : engine_(engine),
       assetsDir_(std::move(assetsDir)),
-      refs_(std::make_shared<SceneRefs>(engine)) {}
+      refs_(std::make_shared<EngineRefs>(engine)) {}
 
 LevelEditor::~LevelEditor() = default;
 
