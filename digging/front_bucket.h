@@ -3,12 +3,11 @@
 #include "engine/core/keycode.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "machines/rot_axis.h"
 
 namespace ws {
 
 class RearArron;
-
-WS_ENUM(RotAxis, XAxis, YAxis, ZAxis)
 
 // The front bucket: one part turning about one axis between two limits on a keyed control;
 // its working sound is the rear arm's.

@@ -1,17 +1,42 @@
 #pragma once
+#include <array>
+#include <cstddef>
+#include <functional>
+
 #include "engine/core/component.h"
 #include "engine/core/keycode.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "machines/rot_axis.h"
 
 namespace ws {
 
 class AudioSource;
 
-WS_ENUM(RotAxis_Arrow1, XAxis, YAxis, ZAxis)
-WS_ENUM(RotAxis_Arrow2, XAxis, YAxis, ZAxis)
-WS_ENUM(RotAxis_Arrow3, XAxis, YAxis, ZAxis)
-WS_ENUM(RotAxis_Arrow4, XAxis, YAxis, ZAxis)
+// A part sliding in its parent's space toward one of two stored local positions, on a keyed
+// control: the enable key held with the forward or the back key.
+struct ArmSlide {
+  Ref<GameObject> part;
+  KeyCode enableKey = KeyCode::None, forwardKey = KeyCode::None, backKey = KeyCode::None;
+  Vec3 forwardPos{0, 0, 0}, rearPos{0, 0, 0};
+  float speed = 0;  // distance units per second
+};
+
+// A part turning about one axis between two limits, on a keyed control. The angles are
+// stored, taken from the part at start, and the part's rotation is rebuilt from them.
+struct ArmTurn {
+  Ref<GameObject> part;
+  KeyCode forwardKey = KeyCode::None, enableKey = KeyCode::None, backKey = KeyCode::None;
+  float speed = 0;  // degrees per second
+  float minValue = 0, maxValue = 0;
+  Vec3 angles{0, 0, 0};
+  RotAxis axis = RotAxis::XAxis;
+};
+
+// The two ends of a hydraulic cylinder, kept facing each other.
+struct ArmPiston {
+  Ref<GameObject> first, second;
+};
 
 // The backhoe loader's rear digging arm and its two stabiliser legs: four sliding parts and
 // four turning sections, each on held buttons and on key combinations, and the hydraulic
@@ -19,52 +44,14 @@ WS_ENUM(RotAxis_Arrow4, XAxis, YAxis, ZAxis)
 // sound too.
 class RearArron : public Component {
   WS_TYPE(RearArron, Component)
-  // Stabilisers.
-  Ref<GameObject> targetA_L;
-  KeyCode KeyAB_L = KeyCode::None, KeyFOR_L = KeyCode::None, KeyBAK_L = KeyCode::None;
-  Vec3 forwardPos_L{0, 0, 0}, rearPos_L{0, 0, 0};
-  Ref<GameObject> targetB_R;
-  KeyCode KeyAB_R = KeyCode::None, KeyFOR_R = KeyCode::None, KeyBAK_R = KeyCode::None;
-  Vec3 forwardPos_R{0, 0, 0}, rearPos_R{0, 0, 0};
-  float speed = 0;
-  // Sliding sections.
-  Ref<GameObject> arrow0;
-  KeyCode KeyAB_Arrow = KeyCode::None, KeyFOR_Arrow = KeyCode::None, KeyBAK_Arrow = KeyCode::None;
-  Vec3 forwardPos_Arrow{0, 0, 0}, rearPos_Arrow{0, 0, 0};
-  float speedRear_Arron = 0;
-  Ref<GameObject> arrow5;
-  KeyCode KeyAB_Arrow5 = KeyCode::None, KeyFOR_Arrow5 = KeyCode::None,
-          KeyBAK_Arrow5 = KeyCode::None;
-  Vec3 forwardPos_Arrow5{0, 0, 0}, rearPos_Arrow5{0, 0, 0};
-  float speedRear_Arron5 = 0;
-  // Turning sections.
-  Ref<GameObject> Arrow1;
-  KeyCode KeyFOR_Arrow1 = KeyCode::None, KeyAB_Arrow1 = KeyCode::None,
-          KeyBAK_Arrow1 = KeyCode::None;
-  float speedRear_Arrow1 = 0, minValue_Arrow1 = 0, maxValue_Arrow1 = 0;
-  Vec3 myRotation_Arrow1{0, 0, 0};
-  RotAxis_Arrow1 myRotAxis_Arrow1 = RotAxis_Arrow1::XAxis;
-  Ref<GameObject> Arrow2;
-  KeyCode KeyFOR_Arrow2 = KeyCode::None, KeyAB_Arrow2 = KeyCode::None,
-          KeyBAK_Arrow2 = KeyCode::None;
-  float speedRear_Arrow2 = 0, minValue_Arrow2 = 0, maxValue_Arrow2 = 0;
-  Vec3 myRotation_Arrow2{0, 0, 0};
-  RotAxis_Arrow2 myRotAxis_Arrow2 = RotAxis_Arrow2::XAxis;
-  Ref<GameObject> Arrow3;
-  KeyCode KeyFOR_Arrow3 = KeyCode::None, KeyAB_Arrow3 = KeyCode::None,
-          KeyBAK_Arrow3 = KeyCode::None;
-  float speedRear_Arrow3 = 0, minValue_Arrow3 = 0, maxValue_Arrow3 = 0;
-  Vec3 myRotation_Arrow3{0, 0, 0};
-  RotAxis_Arrow3 myRotAxis_Arrow3 = RotAxis_Arrow3::XAxis;
-  Ref<GameObject> Arrow4;
-  KeyCode KeyFOR_Arrow4 = KeyCode::None, KeyAB_Arrow4 = KeyCode::None,
-          KeyBAK_Arrow4 = KeyCode::None;
-  float speedRear_Arrow4 = 0, minValue_Arrow4 = 0, maxValue_Arrow4 = 0;
-  Vec3 myRotation_Arrow4{0, 0, 0};
-  RotAxis_Arrow4 myRotAxis_Arrow4 = RotAxis_Arrow4::XAxis;
-  // Hydraulic cylinders: the two ends of each.
-  Ref<GameObject> Piston1F, Piston2F, Piston1G, Piston2G, Piston1B, Piston2B, Piston1D, Piston2D,
-      Piston1C, Piston2C, Det1D, Det2D, Det1C, Det2C;
+  // Sliding parts: the left and right stabilisers (one shared rate, "speed"), the side-shift
+  // carriage and the dipper's extension.
+  static constexpr std::size_t LegL = 0, LegR = 1, Arrow0 = 2, Arrow5 = 3;
+  std::array<ArmSlide, 4> slides;
+  // Turning sections Arrow1 to Arrow4: swing post, boom, dipper, bucket.
+  std::array<ArmTurn, 4> turns;
+  // In the order they are turned: F, G, B, C, D, then the two links D and C.
+  std::array<ArmPiston, 7> pistons;
   Ref<AudioSource> audioF;
   bool solkaldir = false, solindir = false, sagkaldir = false, sagindir = false;
   bool kepceac = false, kepcekapat = false, kepcesol = false, kepcesag = false;
@@ -76,35 +63,38 @@ class RearArron : public Component {
   void LateUpdate() override;
 
   // Both stabilisers share one pair of buttons.
-  void arkakaldirbuton();
-  void arkakaldirbutondur();
-  void arkaindirbuton();
-  void arkaindirdurbuton();
+  void arkakaldirbuton() { sagkaldir = solkaldir = true; }
+  void arkakaldirbutondur() { sagkaldir = solkaldir = false; }
+  void arkaindirbuton() { solindir = sagindir = true; }
+  void arkaindirdurbuton() { solindir = sagindir = false; }
 
-  void RearliftupL();
-  void RearliftdowenL();
-  void RearliftupR();
-  void RearliftdowenR();
-  void Arrow0up();
-  void Arrow0dowen();
-  void Arrow5up();
-  void Arrow5dowen();
-  void Arrow1up();
-  void Arrow1dowen();
-  void Arrow2up();
-  void Arrow2dowen();
-  void Arrow3up();
-  void Arrow3dowen();
-  void Arrow4up();
-  void Arrow4dowen();
+  void RearliftupL() { slide(LegL, true); }
+  void RearliftdowenL() { slide(LegL, false); }
+  void RearliftupR() { slide(LegR, true); }
+  void RearliftdowenR() { slide(LegR, false); }
+  void Arrow0up() { slide(Arrow0, true); }
+  void Arrow0dowen() { slide(Arrow0, false); }
+  void Arrow5up() { slide(Arrow5, true); }
+  void Arrow5dowen() { slide(Arrow5, false); }
+  void Arrow1up() { turn(0, 1); }
+  void Arrow1dowen() { turn(0, -1); }
+  void Arrow2up() { turn(1, 1); }
+  void Arrow2dowen() { turn(1, -1); }
+  void Arrow3up() { turn(2, 1); }
+  void Arrow3dowen() { turn(2, -1); }
+  void Arrow4up() { turn(3, 1); }
+  void Arrow4dowen() { turn(3, -1); }
 
  private:
-  void slide(const Ref<GameObject>& part, const char* field, const Vec3& target, float rate);
-  void turn(const Ref<GameObject>& part, const char* field, Vec3& angles, int axis, float sign,
-            float rate, float lo, float hi);
+  // One frame of a sliding part toward its forward or its back target.
+  void slide(std::size_t index, bool forward);
+  // One frame of a turning section: `sign` 1 forward, -1 back.
+  void turn(std::size_t index, float sign);
   // A keyed direction: both keys held take the step and raise the pitch; letting go of the
-  // direction key alone drops the pitch back.
-  bool keyed(KeyCode enable, KeyCode direction, void (RearArron::*step)());
+  // direction key alone drops the pitch back. Whether the step was taken.
+  bool keyed(KeyCode enable, KeyCode direction, const std::function<void()>& step);
+  void keyedSlide(std::size_t index);
+  void keyedTurn(std::size_t index);
 };
 
 }  // namespace ws

@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/core/reflection.h"
+
+namespace ws {
+
+// The axis a turning part's stored angle changes about; the other two angles stay.
+WS_ENUM(RotAxis, XAxis, YAxis, ZAxis)
+
+}  // namespace ws
