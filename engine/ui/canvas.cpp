@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ws {
@@ -7,6 +8,7 @@ namespace ws {
 WS_REFLECT(Canvas, t) {
   t.field("sortingOrder", &Canvas::sortingOrder)
       .field("referenceResolution", &Canvas::referenceResolution)
+      .field("screenMatchMode", &Canvas::screenMatchMode)
       .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
 }
 
@@ -14,10 +16,23 @@ float Canvas::scaleFactor(Vec2 screenSize) const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenSize.x <= 0 ||
       screenSize.y <= 0)
     return 1.0f;
+  const float byWidth = screenSize.x / referenceResolution.x;
+  const float byHeight = screenSize.y / referenceResolution.y;
+  switch (screenMatchMode) {
+    case ScreenMatchMode::Expand:
+      return std::min(byWidth, byHeight);
+    case ScreenMatchMode::Shrink:
+      return std::max(byWidth, byHeight);
+    case ScreenMatchMode::MatchWidthOrHeight:
+      break;
+  }
   // Blending in log space keeps a wide and a tall screen symmetric about the reference.
-  const float byWidth = std::log2(screenSize.x / referenceResolution.x);
-  const float byHeight = std::log2(screenSize.y / referenceResolution.y);
-  return std::exp2(lerp(byWidth, byHeight, matchWidthOrHeight));
+  return std::exp2(lerp(std::log2(byWidth), std::log2(byHeight), matchWidthOrHeight));
+}
+
+float Canvas::millimetresPerUnit(Vec2 screenSize, float dpi) const {
+  constexpr float kMillimetresPerInch = 25.4f;
+  return dpi > 0 ? scaleFactor(screenSize) * kMillimetresPerInch / dpi : 0.0f;
 }
 
 }  // namespace ws

@@ -1,7 +1,7 @@
-// Every level's screen at three sizes: no visible widget (image, text as painted, button,
-// joystick) overlaps another unless one holds the other, none is cut off by the screen's
-// edge, no label is left blank on a white square, and the result panel sorts above every HUD
-// and overlaps none of it.
+// Every level's screen on phones, a tablet and desktop windows: no visible widget (image, text
+// as painted, button, joystick) overlaps another unless one holds the other, none is cut off by
+// the screen's edge, no label is left blank on a white square, and the result panel sorts
+// above every HUD and overlaps none of it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,7 +27,25 @@
 namespace ws {
 namespace {
 
-const Vec2 kSizes[] = {{1280, 720}, {800, 600}, {1920, 1080}};
+// A screen the HUD must fit, with the pixel density of a device of that size.
+struct Screen {
+  const char* what;
+  Vec2 size;
+  float dpi;
+};
+
+const Screen kScreens[] = {
+    {"phone, 5.5 in", {1280, 720}, 267},   {"phone, 6.6 in", {2400, 1080}, 400},
+    {"tablet, 9.7 in", {2048, 1536}, 264}, {"desktop 4:3", {800, 600}, 96},
+    {"desktop full HD", {1920, 1080}, 96},
+};
+
+std::string named(const Screen& screen) {
+  std::ostringstream s;
+  s << screen.what << " " << screen.size.x << "x" << screen.size.y << " at " << screen.dpi
+    << " dpi";
+  return s.str();
+}
 
 struct Widget {
   const GameObject* object;
@@ -221,11 +239,11 @@ struct LevelSet {
 class HudLayout : public ::testing::TestWithParam<LevelSet> {};
 
 void expectClean(Level& level, const std::string& what) {
-  for (const Vec2 size : kSizes) {
-    std::vector<std::string> faults = layoutFaults(level.engine(), size);
+  for (const Screen& screen : kScreens) {
+    std::vector<std::string> faults = layoutFaults(level.engine(), screen.size);
     std::ostringstream all;
     for (const std::string& f : faults) all << "\n  " << f;
-    EXPECT_TRUE(faults.empty()) << what << " at " << size.x << "x" << size.y << ":" << all.str();
+    EXPECT_TRUE(faults.empty()) << what << " on a " << named(screen) << ":" << all.str();
   }
 }
 
@@ -283,11 +301,11 @@ TEST_P(HudLayout, TheResultPanelSortsAboveEveryHudAndOverlapsNone) {
         }
       }
     }
-    for (const Vec2 size : kSizes) {
-      for (const Widget& w : visibleWidgets(level.engine(), size)) {
+    for (const Screen& screen : kScreens) {
+      for (const Widget& w : visibleWidgets(level.engine(), screen.size)) {
         if (!holds(*result, *w.object) && !holds(*w.object, *result)) {
-          EXPECT_FALSE(overlap(w.rect, screenRectOf(*result, size)))
-              << what << " at " << size.x << "x" << size.y << ": " << pathOf(*w.object)
+          EXPECT_FALSE(overlap(w.rect, screenRectOf(*result, screen.size)))
+              << what << " on a " << named(screen) << ": " << pathOf(*w.object)
               << " shows over the result panel";
         }
       }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_system.h"
 
 namespace ws {
@@ -143,6 +145,45 @@ TEST_F(Widgets, HitTestFindsTheTopMostReachableWidget) {
   EXPECT_EQ(ui->hitTest({370, 180}, screen), wide);
   other->getComponent<Canvas>()->setEnabled(false);
   EXPECT_EQ(ui->hitTest({20, 20}, screen), nullptr);
+}
+
+TEST_F(Widgets, CanvasScalesWithTheScreenByItsMatchRule) {
+  // A 1280x720 reference; a corner widget 100 units square, anchored bottom-right.
+  GameObject* corner = engine.createObject("Corner", canvasObject);
+  auto* rect = corner->addComponent<RectTransform>();
+  rect->anchorMin = rect->anchorMax = rect->pivot = {1, 0};
+  rect->size = {100, 100};
+  struct Row {
+    ScreenMatchMode mode;
+    float match;
+    Vec2 screen;
+    float scale;
+  };
+  const Row rows[] = {
+      // Expand keeps the whole reference on screen: a wide phone by its height, a 4:3
+      // tablet by its width.
+      {ScreenMatchMode::Expand, 0, {2400, 1080}, 1.5f},
+      {ScreenMatchMode::Expand, 0, {2048, 1536}, 1.6f},
+      {ScreenMatchMode::Expand, 0, {1280, 720}, 1.0f},
+      {ScreenMatchMode::Shrink, 0, {2400, 1080}, 1.875f},
+      {ScreenMatchMode::Shrink, 0, {2048, 1536}, 2048.0f / 960.0f},
+      {ScreenMatchMode::MatchWidthOrHeight, 0, {2400, 1080}, 1.875f},
+      {ScreenMatchMode::MatchWidthOrHeight, 1, {2400, 1080}, 1.5f},
+      // Halfway, in log space: the geometric mean of the two.
+      {ScreenMatchMode::MatchWidthOrHeight, 0.5f, {2400, 1080}, std::sqrt(1.875f * 1.5f)},
+  };
+  for (const Row& r : rows) {
+    canvas->screenMatchMode = r.mode;
+    canvas->matchWidthOrHeight = r.match;
+    EXPECT_NEAR(canvas->scaleFactor(r.screen), r.scale, 1e-4f) << r.screen.x << "x" << r.screen.y;
+    const UiRect placed = screenRectOf(*corner, r.screen);
+    EXPECT_NEAR(placed.max.x, r.screen.x, 1e-2f);
+    EXPECT_NEAR(placed.size().x, 100 * r.scale, 1e-2f);
+  }
+  // 100 units on a 400 dpi phone, 1.5 pixels each: 150 px, 9.525 mm.
+  canvas->screenMatchMode = ScreenMatchMode::Expand;
+  EXPECT_NEAR(100 * canvas->millimetresPerUnit({2400, 1080}, 400), 9.525f, 1e-3f);
+  EXPECT_EQ(canvas->millimetresPerUnit({2400, 1080}, 0), 0.0f);
 }
 
 }  // namespace
