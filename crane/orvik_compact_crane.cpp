@@ -5,6 +5,7 @@
 
 #include "crane/crane_tints.h"
 #include "crane/orvik_compact_support.h"
+#include "crane/slew_angle_text.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/packages/crane_truck_kit/crane_carrier_body.h"
@@ -76,6 +77,7 @@ WS_REFLECT(OrvikCompactCrane, t) {
       .field("aF", &C::aF)
       .field("aU", &C::aU)
       .field("displayRot", &C::displayRot)
+      .field("displayRotAngle", &C::displayRotAngle)
       .field("distanceArrow", &C::distanceArrow)
       .field("powerCrane", &C::powerCrane)
       .field("powerButton", &C::powerButton)
@@ -265,6 +267,7 @@ void OrvikCompactCrane::showRotation() {
   const float z = angleAxis(rotationImage, Vec3(0, 0, 1)).z;
   rotationText_ = (z > -0.01f && z < 0.01f) ? "CENTER" : "NO";
   if (displayRot) displayRot->text = rotationText_;
+  if (displayRotAngle) displayRotAngle->text = slewAngleText(rotationImage);
 }
 
 // Left on screen turns the other way from the left key, as the controls were laid out.

@@ -72,6 +72,8 @@ class OrvikCompactCrane : public Component {
   Ref<Image> panelRot;
   Ref<Image> aR, aF, aU;
   Ref<Text> displayRot;
+  // The slew in whole degrees and to which side, for the player; the interlocks read displayRot.
+  Ref<Text> displayRotAngle;
   Ref<Text> distanceArrow;
   Ref<Image> powerCrane;
   // The on-screen power button, tinted green while the crane is on.

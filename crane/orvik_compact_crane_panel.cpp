@@ -88,6 +88,7 @@ void OrvikCompactCrane::setPanelWidgets(bool enabled) {
   for (const Ref<Image>& image : panelCrane)
     if (image) image->setEnabled(enabled);
   if (displayRot) displayRot->setEnabled(enabled);
+  if (displayRotAngle) displayRotAngle->setEnabled(enabled);
   if (distanceArrow) distanceArrow->setEnabled(enabled);
   if (panelInfoText) panelInfoText->setEnabled(enabled);
 }
