@@ -114,6 +114,8 @@ Model buildBackhoeLoader() {
   for (int tooth = 0; tooth < 4; ++tooth)
     bucket.add(box({0.06f, 0.05f, 0.15f}).translate({-0.24f + tooth * 0.16f, -0.66f, -0.42f}),
                steel);
+  // Above the tips, so a bucket resting on the ground digs only once it is pushed in.
+  bucket.child("Teeth", {0, -0.4f, -0.4f});
   hydraulicCylinder(post, boom, "Boom Ram", {0, 0.8f, -2.9f}, {0, 2.2f, -4.05f}, 0.08f, dark,
                     chrome);
   hydraulicCylinder(boom, dipper, "Dipper Ram", {0, 3.25f, -4.1f}, {0, 3.23f, -5.1f}, 0.07f, dark,
