@@ -8,7 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/engine_refs.h"
-#include "engine/core/value_path.h"
+#include "engine/core/value_evaluator.h"
 
 namespace ws {
 namespace {
@@ -164,20 +164,11 @@ void InspectorFieldEditor::edit(void* self, int ownerId, const FieldInfo& field)
           changed = true;
           if (text.empty()) {
             next = nullptr;
-          } else if (field.kind == FieldKind::AssetRef) {
-            next = {{"asset", text}};
+          } else if (auto form = referenceValue(field, text, error_)) {
+            next = std::move(*form);
           } else {
-            std::string reason;
-            const auto path = parseValuePath(text, reason, PathShape::Component);
-            if (!path || (path->onComponent() && field.kind == FieldKind::ObjectRef)) {
-              changed = false;
-              errorKey_ = key;
-              error_ = path ? "an object reference is a PATH, without '#'" : reason;
-            } else {
-              next = {{"ref", path->object}};
-              if (field.kind == FieldKind::ComponentRef)
-                next["component"] = path->onComponent() ? path->type : field.typeName();
-            }
+            changed = false;
+            errorKey_ = key;
           }
         }
         break;
@@ -199,7 +190,7 @@ void InspectorFieldEditor::edit(void* self, int ownerId, const FieldInfo& field)
   if (changed && !field.readOnly) {
     EngineRefs refs(engine_);
     try {
-      if (!commit_ || !commit_(self, field, next, refs)) field.set(self, next, &refs);
+      if (!commit_ || !commit_(self, field, next, refs)) FieldSlot{&field, self}.write(next, &refs);
       if (errorKey_ == key) errorKey_.clear();
     } catch (const std::exception& e) {
       errorKey_ = key;

@@ -12,6 +12,7 @@
 
 #include "engine/core/asset.h"
 #include "engine/core/engine.h"
+#include "engine/core/value_evaluator.h"
 #include "engine/core/value_path.h"
 #include "engine/scene/asset_sections.h"
 #include "engine/scene/json_file.h"
@@ -135,8 +136,8 @@ class Builder final : public RefResolver {
   }
 
   // One object entry of `file_` built into the running scene, its entry at `at`.
-  bool buildEntry(const Json& entry, const std::string& at, GameObject* parent,
-                  GameObject*& object, std::string& error) {
+  bool buildEntry(const Json& entry, const std::string& at, GameObject* parent, GameObject*& object,
+                  std::string& error) {
     adding_ = true;
     object = buildObject(entry, file_, at, parent, nullptr, nullptr);
     indexPaths();
@@ -602,12 +603,17 @@ class Builder final : public RefResolver {
 
   // The object a path names inside an instance (the path begins with the instance's name),
   // or null with the error noted.
+  // The object a path names inside an instance (the path begins with the instance's name).
+  static GameObject* inInstance(GameObject& instance, std::string_view path) {
+    const auto slash = path.find('/');
+    if (path.substr(0, slash) != instance.name) return nullptr;
+    return slash == std::string_view::npos ? &instance : instance.findChild(path.substr(slash + 1));
+  }
+
+  // The same, or null with the error noted.
   GameObject* findInInstance(GameObject& instance, const std::string& path, const std::string& file,
                              const std::string& at) {
-    const auto slash = path.find('/');
-    GameObject* found = nullptr;
-    if (path.substr(0, slash) == instance.name)
-      found = slash == std::string::npos ? &instance : instance.findChild(path.substr(slash + 1));
+    GameObject* found = inInstance(instance, path);
     if (!found)
       fail(file, at,
            "unresolved path '" + path + "' (paths begin with the instance's name '" +
@@ -651,24 +657,25 @@ class Builder final : public RefResolver {
                     : "an override is written PATH#TYPE.FIELD: " + reason);
         continue;
       }
-      const std::string& path = parsed->object;
-      const std::string& typeName = parsed->type;
-      const std::string& fieldName = parsed->steps[0].name;
-      const int index = parsed->typeIndex;
-      GameObject* target = findInInstance(instance, path, file, keyAt);
-      if (!target) continue;
-      const TypeInfo* type = TypeRegistry::instance().find(typeName);
-      Component* component = type ? target->getComponent(*type, index) : nullptr;
-      if (!component) {
-        fail(file, keyAt, "'" + target->path() + "' has no " + typeName);
+      // Inside the instance: the path begins with the instance's own name.
+      bool outside = false;
+      const ValueEvaluator values(
+          [&](std::string_view path) {
+            GameObject* found = inInstance(instance, path);
+            outside = !found;
+            return found;
+          },
+          this);
+      const auto slot = values.componentField(*parsed, reason);
+      if (!slot) {
+        fail(file, keyAt,
+             outside ? "unresolved path '" + parsed->object +
+                           "' (paths begin with the instance's name '" + instance.name + "')"
+                     : reason);
         continue;
       }
-      const FieldInfo* field = component->reflectedType()->findField(fieldName);
-      if (!field || field->readOnly) {
-        fail(file, keyAt, "unknown field '" + fieldName + "' of " + typeName);
-        continue;
-      }
-      componentFields_.push_back({component, field, &value, file, keyAt, scope});
+      componentFields_.push_back(
+          {static_cast<Object*>(slot->self), slot->field, &value, file, keyAt, scope});
     }
   }
 

@@ -88,6 +88,27 @@ TEST_F(SceneLoading, AReloadStartsAfreshAndFindsASceneThatNamesItself) {
 
 // A field the engine reads but does not act on loads, and a scene that gives it a value of
 // its own is told so once, naming the scene and the field; its default says nothing.
+// Each override that names nothing in its instance is said with its key's pointer.
+TEST_F(SceneLoading, OverridesThatMissSayWhatAndWhere) {
+  write("prefabs/rig.json", R"({"name": "Rig", "children": [{"name": "Hook",
+      "components": [{"type": "LinkProbe", "speed": 1}]}]})");
+  const std::string file = write("overrides.json", R"({"objects": [{"prefab": "rig", "set": {
+      "Rig/Hook#LinkProbe.sped": 2, "Rig/Hook#Text.text": "x", "Rig/Jib#LinkProbe.speed": 2,
+      "Other/Hook#LinkProbe.speed": 2, "Rig/Hook#LinkProbe.speed[0]": 2}}]})");
+  EXPECT_FALSE(load(file));
+  const std::pair<const char*, const char*> misses[] = {
+      {"/objects/0/set/Rig~1Hook#LinkProbe.sped", "unknown field 'sped' of LinkProbe"},
+      {"/objects/0/set/Rig~1Hook#Text.text", "'Rig/Hook' has no Text"},
+      {"/objects/0/set/Rig~1Jib#LinkProbe.speed",
+       "unresolved path 'Rig/Jib' (paths begin with the instance's name 'Rig')"},
+      {"/objects/0/set/Other~1Hook#LinkProbe.speed", "unresolved path 'Other/Hook'"},
+      {"/objects/0/set/Rig~1Hook#LinkProbe.speed[0]", "an override is written PATH#TYPE.FIELD"}};
+  for (const auto& [pointer, reason] : misses)
+    EXPECT_NE(error.find(std::string(pointer) + ": " + reason), std::string::npos)
+        << pointer << "\n"
+        << error;
+}
+
 TEST_F(SceneLoading, UnsupportedFieldSetAwayFromItsDefaultWarnsOnce) {
   const std::string file = write("arm.json", R"({
     "assets": {"controllers": {"Arm": {"layers": [{"name": "Base",
