@@ -10,15 +10,19 @@
 #include "app/scenario_steps.h"
 #include "app/value_compare.h"
 #include "app/value_paths.h"
+#include "engine/backend/ui_pointer_router.h"
 #include "engine/core/engine.h"
 #include "engine/core/file_write.h"
 #include "engine/core/value_path.h"
 #include "engine/input/scripted_input_backend.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/render_system.h"
 #include "engine/render/screenshotter.h"
 #include "engine/scene/json_file.h"
 #include "engine/scene/scene_files.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_system.h"
 
 namespace ws {
@@ -205,6 +209,17 @@ class Runner {
       case StepKind::Acceleration:
         input_->setAcceleration(step.vector);
         break;
+      case StepKind::Screen:
+        screen_ = Vec2(float(step.width), float(step.height));
+        engine_.require<UiPointerRouter>().setScreenSize(screen_);
+        // Widgets that read the touches themselves place themselves on the render's screen.
+        engine_.require<RenderSystem>().setScreenSize(step.width, step.height);
+        break;
+      case StepKind::TouchDown:
+      case StepKind::TouchMove:
+      case StepKind::TouchUp:
+        touchStep(index, step);
+        break;
       case StepKind::Click:
       case StepKind::PointerDown:
       case StepKind::PointerUp:
@@ -285,6 +300,52 @@ class Runner {
       default:
         break;
     }
+  }
+
+  // A finger on the screen as a player's: the widgets under it take it as the window's
+  // fingers do, and the game reads it among the touches.
+  void touchStep(std::size_t index, const Step& step) {
+    UiPointerRouter& router = engine_.require<UiPointerRouter>();
+    router.setScreenSize(screen_);
+    const int pointer = 1 + step.finger;
+    if (step.kind == StepKind::TouchUp) {
+      auto it = fingers_.find(step.finger);
+      if (it == fingers_.end())
+        throw Broken(where(index) + "/touchUp: finger " + std::to_string(step.finger) +
+                     " is not down");
+      router.pointerUp(pointer, it->second);
+      fingers_.erase(it);
+    } else {
+      const bool down = step.kind == StepKind::TouchDown;
+      if (down == fingers_.contains(step.finger))
+        throw Broken(where(index) + "/" + step.kindName() + ": finger " +
+                     std::to_string(step.finger) + (down ? " is already down" : " is not down"));
+      Vec2 point = step.point;
+      if (!step.path.empty()) {
+        GameObject* target = widget(index, step);
+        if (!target) return;
+        const UiRect rect = screenRectOf(*target, screen_);
+        point = rect.center() + step.offset * rect.size() * 0.5f;
+        // Put down on a widget, the finger must land on it and on nothing drawn above it; on
+        // a picture that reads the touches itself (a steering wheel), on no widget at all.
+        if (down) {
+          Selectable* hit = engine_.require<UiSystem>().hitTest(point, screen_);
+          const bool selectable = target->getComponent<Selectable>() != nullptr;
+          if (selectable ? !hit || &hit->gameObject() != target : hit != nullptr)
+            fail(index, step.path, hit ? Json(hit->gameObject().path()) : Json(),
+                 selectable ? Json(step.path) : Json(),
+                 "the finger lands on another widget or on none");
+        }
+      }
+      if (down)
+        router.pointerDown(pointer, point);
+      else
+        router.pointerMove(pointer, point);
+      fingers_[step.finger] = point;
+    }
+    std::vector<TouchPoint> touches;
+    for (const auto& [finger, at] : fingers_) touches.push_back({finger, at, {}, {}, false});
+    input_->setTouches(std::move(touches));
   }
 
   void call(std::size_t index, const Step& step) {
@@ -406,6 +467,8 @@ class Runner {
   Scenario scenario_;
   ScriptedInputBackend* input_ = nullptr;
   std::map<std::string, Vec2> joysticks_;
+  Vec2 screen_{1280, 720};       // the screen the fingers touch, pixels
+  std::map<int, Vec2> fingers_;  // the fingers down, by id, and where
   Json failures_ = Json::array();
   Json records_ = Json::object();
   uint64_t logMark_ = 0;  // Log::written() at the previous expectLog

@@ -28,6 +28,10 @@ const std::vector<KindInfo>& kinds() {
       {StepKind::Axis, "axis", {}},
       {StepKind::Joystick, "joystick", {}},
       {StepKind::Touches, "touches", {}},
+      {StepKind::Screen, "screen", {}},
+      {StepKind::TouchDown, "touchDown", {"finger", "offset"}},
+      {StepKind::TouchMove, "touchMove", {"finger", "offset"}},
+      {StepKind::TouchUp, "touchUp", {}},
       {StepKind::Acceleration, "acceleration", {}},
       {StepKind::Click, "click", {}},
       {StepKind::PointerDown, "pointerDown", {}},
@@ -203,6 +207,32 @@ class Parser {
         if (!v.is_array()) fail(kindAt, "expected an array of touches");
         for (std::size_t i = 0; i < v.size(); ++i)
           s.touches.push_back(touch(v[i], childPointer(kindAt, i), int(i)));
+        break;
+      case StepKind::Screen: {
+        if (!v.is_array() || v.size() != 2) fail(kindAt, "expected [width, height] in pixels");
+        s.width = dimension(v[0], childPointer(kindAt, 0));
+        s.height = dimension(v[1], childPointer(kindAt, 1));
+        break;
+      }
+      case StepKind::TouchDown:
+      case StepKind::TouchMove: {
+        if (v.is_string()) {
+          s.path = text(v, kindAt);
+        } else {
+          const auto f = numbers(v, 2, kindAt);
+          s.point = Vec2(f[0], f[1]);
+        }
+        if (j.contains("finger")) s.finger = integer(j["finger"], childPointer(at, "finger"), 0, 9);
+        if (j.contains("offset")) {
+          if (s.path.empty())
+            fail(childPointer(at, "offset"), "an offset is within a widget; this touch has none");
+          const auto f = numbers(j["offset"], 2, childPointer(at, "offset"));
+          s.offset = Vec2(f[0], f[1]);
+        }
+        break;
+      }
+      case StepKind::TouchUp:
+        s.finger = integer(v, kindAt, 0, 9);
         break;
       case StepKind::Acceleration: {
         const auto f = numbers(v, 3, kindAt);

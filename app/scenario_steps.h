@@ -27,6 +27,10 @@ enum class StepKind {
   Axis,
   Joystick,
   Touches,
+  Screen,
+  TouchDown,
+  TouchMove,
+  TouchUp,
   Acceleration,
   Click,
   PointerDown,
@@ -53,6 +57,11 @@ struct Step {
   std::map<std::string, float> axes;
   std::map<std::string, Vec2> joysticks;
   std::vector<TouchPoint> touches;
+  // A finger's step: its id, and where it lands: on the widget at `path` (its centre moved by
+  // `offset`, in halves of its size) or, with no path, at `point` in screen pixels.
+  int finger = 0;
+  Vec2 point{0, 0};
+  Vec2 offset{0, 0};
   Vec3 vector{0, 0, 0};
   std::string path;  // widget, call, set and screenshot targets
   Json value;
