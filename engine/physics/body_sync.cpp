@@ -140,36 +140,61 @@ void PhysicsWorld::syncBodies(float dt) {
   // Settings are applied only where one changed, or where what they depend on did.
   const bool resync = impl_->layersSeen != GameObject::layersVersion() || dt != impl_->dtApplied;
   std::vector<const btRigidBody*> movedKinematic;
+  // Dynamic bodies put somewhere else (a put-back, a spawn point), with the jump from where
+  // Bullet had them: kinematic parts under them are carried by the same jump, not swept.
+  std::vector<std::pair<const BodyRecord*, btTransform>> jumps;
   for (auto& [id, r] : impl_->bodies) {
     if (r->settingsDirty || resync) applySettings(r, dt);
-    const RigidBody& body = *r->body;
+    if (r->kinematicApplied) continue;
+    const Transform& t = r->body->transform();
+    if (t.poseVersion() == r->writtenVersion) continue;
     btRigidBody& rb = *r->rigid;
-    // Poses: a kinematic body follows its transform; a moved dynamic body is teleported.
-    const Transform& t = body.transform();
-    if (r->kinematicApplied) {
-      // Unmoved since the last step: Bullet still holds where it is.
-      if (!r->hasMoveTarget && t.poseVersion() == r->writtenVersion) continue;
-      Vec3 p = t.position();
-      Quat q = t.rotation();
-      if (r->hasMoveTarget) {
-        p = r->movePosition;
-        q = r->moveRotation;
-      } else
-        r->writtenVersion = t.poseVersion();
-      // Bullet moves it there during the step and gives it the velocity of the move, so
-      // that what it pushes is pushed at that speed.
-      rb.getMotionState()->setWorldTransform(toBt(p + rotate(q, r->com), q));
-      // Bullet reads a sleeping kinematic body's pose no more: moved, it wakes.
-      rb.activate(true);
-      movedKinematic.push_back(&rb);
-    } else if (t.poseVersion() != r->writtenVersion) {
-      const Quat q = t.rotation();
-      rb.setWorldTransform(toBt(t.position() + rotate(q, r->com), q));
-      rb.setInterpolationWorldTransform(rb.getWorldTransform());
-      rb.getMotionState()->setWorldTransform(rb.getWorldTransform());
-      rb.activate(true);
-      if (r->writtenVersion != 0 && !r->pendingAdd) impl_->world.updateSingleAabb(&rb);
+    const btTransform from = rb.getWorldTransform();
+    const Quat q = t.rotation();
+    rb.setWorldTransform(toBt(t.position() + rotate(q, r->com), q));
+    rb.setInterpolationWorldTransform(rb.getWorldTransform());
+    rb.getMotionState()->setWorldTransform(rb.getWorldTransform());
+    rb.activate(true);
+    if (r->writtenVersion != 0 && !r->pendingAdd) {
+      impl_->world.updateSingleAabb(&rb);
+      jumps.emplace_back(r, rb.getWorldTransform() * from.inverse());
     }
+  }
+  auto jumpAbove = [&](const BodyRecord& r) -> const btTransform* {
+    for (const GameObject* o = r.body->gameObject().parent(); o; o = o->parent()) {
+      auto found = impl_->bodyByObject.find(o);
+      if (found == impl_->bodyByObject.end()) continue;
+      for (const auto& [body, jump] : jumps)
+        if (body == found->second) return &jump;
+    }
+    return nullptr;
+  };
+  for (auto& [id, r] : impl_->bodies) {
+    if (!r->kinematicApplied) continue;
+    btRigidBody& rb = *r->rigid;
+    // A kinematic body follows its transform.
+    const Transform& t = r->body->transform();
+    // Unmoved since the last step: Bullet still holds where it is.
+    if (!r->hasMoveTarget && t.poseVersion() == r->writtenVersion) continue;
+    Vec3 p = t.position();
+    Quat q = t.rotation();
+    if (r->hasMoveTarget) {
+      p = r->movePosition;
+      q = r->moveRotation;
+    } else
+      r->writtenVersion = t.poseVersion();
+    // Carried along by a body above that jumped: it starts this step where the jump took
+    // it, so that its velocity is only its own move and what hangs from it keeps still.
+    if (const btTransform* jump = jumps.empty() ? nullptr : jumpAbove(*r)) {
+      rb.setWorldTransform(*jump * rb.getWorldTransform());
+      rb.setInterpolationWorldTransform(*jump * rb.getInterpolationWorldTransform());
+    }
+    // Bullet moves it there during the step and gives it the velocity of the move, so
+    // that what it pushes is pushed at that speed.
+    rb.getMotionState()->setWorldTransform(toBt(p + rotate(q, r->com), q));
+    // Bullet reads a sleeping kinematic body's pose no more: moved, it wakes.
+    rb.activate(true);
+    movedKinematic.push_back(&rb);
   }
   // A sleeping body hung on a joint from a kinematic body that moves (a hook on a driven
   // crane) wakes: Bullet wakes bodies through contacts, not through a kinematic joint.

@@ -129,6 +129,32 @@ TEST_F(PhysicsTest, KinematicChildOfAMovingBodyIsCarriedAlong) {
   EXPECT_NEAR(hook->transform().position().z, 16, 0.3f);
 }
 
+// A truck put somewhere else (a put-back, a spawn point) takes its kinematic bed along in the
+// same jump, and the gate hung on the bed stays shut instead of being swung by the bed's sweep.
+TEST_F(PhysicsTest, KinematicChildJumpsWithItsTeleportedBodyAndKeepsItsHingedPartStill) {
+  ground();
+  GameObject* truck = box("Truck", Vec3(0, 0.5f, 0), 6000, Vec3(2.4f, 1, 6));
+  GameObject* bed = box("Bed", Vec3(0, 1.2f, -3), 1, Vec3(2.4f, 0.15f, 4));
+  bed->transform().setParent(&truck->transform());
+  bed->getComponent<RigidBody>()->isKinematic = true;
+  GameObject* gate = box("Gate", Vec3(0, 1.7f, -5.1f), 80, Vec3(2.2f, 1, 0.1f));
+  gate->transform().setParent(&bed->transform());
+  auto* hinge = gate->addComponent<HingeJoint>();
+  hinge->connectedBody = bed->getComponent<RigidBody>();
+  hinge->axis = Vec3(1, 0, 0);
+  hinge->anchor = Vec3(0, 0.5f, 0);
+  hinge->useLimits = true;
+  hinge->limits = JointLimits{0, 90};
+  run(1);
+  truck->transform().setPosition(Vec3(0, 0.5f, 150));
+  engine.runFrame(kStep);
+  // Swept over 150 m in one step, the bed would have flung the gate far off its hinge.
+  EXPECT_LT(glm::length(gate->getComponent<RigidBody>()->velocity()), 0.5f);
+  run(0.5f);
+  EXPECT_NEAR(hinge->angle(), 0, 2);
+  EXPECT_NEAR(glm::length(gate->transform().position() - Vec3(0, 1.7f, 144.9f)), 0, 0.05f);
+}
+
 TEST_F(PhysicsTest, TransformMovedByCodeTeleportsADynamicBody) {
   ground();
   GameObject* b = box("Crate", Vec3(0, 0.5f, 0), 1);
