@@ -23,6 +23,10 @@ bool displayPresent() {
   return (x && *x) || (wayland && *wayland);
 }
 
+ws::GlApi glApi(const ws::AppOptions& options) {
+  return options.gles ? ws::GlApi::Es : ws::GlApi::Desktop;
+}
+
 int runHeadless(const ws::AppOptions& options, const std::string& assets, std::string scenario,
                 bool quiet) {
   // Made before the engine so that it outlives the store opened in it.
@@ -37,7 +41,7 @@ int runHeadless(const ws::AppOptions& options, const std::string& assets, std::s
   std::string error;
   // Without a GPU the run goes on; only screenshots need the renderer. Said on stderr, not in
   // the game's log, so the log is the same on every machine.
-  if (!ws::installHeadlessBackend(engine, error))
+  if (!ws::installHeadlessBackend(engine, error, glApi(options)))
     std::fprintf(stderr, "worksite: no offscreen renderer (%s)\n", error.c_str());
   ws::ScenarioOptions run;
   run.file = std::move(scenario);
@@ -61,6 +65,7 @@ int runGame(const ws::AppOptions& options, const std::string& assets) {
   }
   ws::WindowOptions window;
   window.recordFile = options.recordFile;
+  window.api = glApi(options);
   return ws::runWindow(engine, window);
 }
 

@@ -16,6 +16,8 @@ std::string usage() {
          "                       WORKSITE_SAVE_DIR, scenarios a fresh temporary store\n"
          "  --demo               play the demo scenario headless and say what happened\n"
          "  --record FILE        window mode: write the session's inputs as a scenario\n"
+         "  --gles               render with OpenGL ES 3.0 instead of desktop OpenGL 3.3,\n"
+         "                       in a window and headless\n"
          "  --verbose            also print the game's own diagnostic lines (warnings and\n"
          "                       errors are always printed)\n"
          "  --help               this text\n"
@@ -37,6 +39,8 @@ std::optional<AppOptions> parseOptions(int argc, char** argv, std::string& error
     };
     if (arg == "--headless") {
       o.headless = true;
+    } else if (arg == "--gles") {
+      o.gles = true;
     } else if (arg == "--demo") {
       o.demo = true;
     } else if (arg == "--verbose" || arg == "-v") {

@@ -9,6 +9,7 @@ struct AppOptions {
   bool demo = false;
   bool help = false;
   bool verbose = false;
+  bool gles = false;
   std::string scenario;
   std::string outFile;
   std::string saveDir;

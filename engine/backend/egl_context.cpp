@@ -16,6 +16,7 @@ namespace ws {
 struct EglContext::State {
   EGLDisplay display = EGL_NO_DISPLAY;
   EGLContext context = EGL_NO_CONTEXT;
+  GlApi api = GlApi::Desktop;
 };
 
 namespace {
@@ -67,22 +68,30 @@ std::map<EGLDisplay, int>& displayUsers() {
 
 EglContext::EglContext() : state_(std::make_unique<State>()) {}
 
-EglContext::~EglContext() {
+EglContext::~EglContext() { destroy(); }
+
+void EglContext::destroy() {
   if (state_->display == EGL_NO_DISPLAY) return;
   if (state_->context != EGL_NO_CONTEXT) {
     if (eglGetCurrentContext() == state_->context)
       eglMakeCurrent(state_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(state_->display, state_->context);
+    state_->context = EGL_NO_CONTEXT;
   }
   if (--displayUsers()[state_->display] == 0) {
     displayUsers().erase(state_->display);
     eglTerminate(state_->display);
   }
+  state_->display = EGL_NO_DISPLAY;
 }
 
 bool EglContext::valid() const { return state_->context != EGL_NO_CONTEXT; }
 
-bool EglContext::create(std::string& error) {
+GlApi EglContext::api() const { return state_->api; }
+
+bool EglContext::create(std::string& error, GlApi api) {
+  destroy();
+  state_->api = api;
   std::string tried;
   state_->display = openDisplay(tried);
   if (state_->display == EGL_NO_DISPLAY) {
@@ -96,27 +105,33 @@ bool EglContext::create(std::string& error) {
     error = "EGL cannot make a context current without a surface";
     return false;
   }
-  if (!eglBindAPI(EGL_OPENGL_API)) {
-    error = "EGL offers no desktop OpenGL";
+  const bool es = api == GlApi::Es;
+  if (!eglBindAPI(es ? EGL_OPENGL_ES_API : EGL_OPENGL_API)) {
+    error = es ? "EGL offers no OpenGL ES" : "EGL offers no desktop OpenGL";
     return false;
   }
-  const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
+  const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, es ? EGL_OPENGL_ES3_BIT : EGL_OPENGL_BIT,
+                                     EGL_NONE};
   EGLConfig config = nullptr;
   EGLint configs = 0;
   if (!eglChooseConfig(state_->display, configAttributes, &config, 1, &configs) || configs < 1)
     config = nullptr;  // EGL_KHR_no_config_context lets us go on without one
-  const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION,
+  const EGLint desktopAttributes[] = {EGL_CONTEXT_MAJOR_VERSION,
                                       3,
                                       EGL_CONTEXT_MINOR_VERSION,
                                       3,
                                       EGL_CONTEXT_OPENGL_PROFILE_MASK,
                                       EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
                                       EGL_NONE};
-  state_->context = eglCreateContext(state_->display, config, EGL_NO_CONTEXT, contextAttributes);
+  const EGLint esAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0,
+                                 EGL_NONE};
+  state_->context = eglCreateContext(state_->display, config, EGL_NO_CONTEXT,
+                                     es ? esAttributes : desktopAttributes);
   if (state_->context == EGL_NO_CONTEXT) {
     char code[16];
     std::snprintf(code, sizeof code, "0x%04x", static_cast<unsigned>(eglGetError()));
-    error = std::string("EGL could not create an OpenGL 3.3 core context (error ") + code + ")";
+    error =
+        std::string("EGL could not create an ") + glApiName(api) + " context (error " + code + ")";
     return false;
   }
   if (!makeCurrent()) {
@@ -127,7 +142,9 @@ bool EglContext::create(std::string& error) {
 }
 
 bool EglContext::makeCurrent() {
+  // The bound API says which of the thread's current contexts EGL reports.
   return state_->context != EGL_NO_CONTEXT &&
+         eglBindAPI(state_->api == GlApi::Es ? EGL_OPENGL_ES_API : EGL_OPENGL_API) &&
          eglMakeCurrent(state_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, state_->context);
 }
 

@@ -65,8 +65,7 @@ void GlMesh::destroy() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (ibo_) glDeleteBuffers(1, &ibo_);
-  vao_ = vbo_ = ibo_ = 0;
-  count_ = 0;
+  forget();
 }
 
 }  // namespace ws

@@ -21,6 +21,11 @@ class GlMesh {
   void bind() const { glBindVertexArray(vao_); }
   void drawRange(uint32_t firstIndex, uint32_t indexCount) const;
   void destroy();
+  // The context is gone and took the buffers along: drop the names without touching GL.
+  void forget() {
+    vao_ = vbo_ = ibo_ = 0;
+    count_ = 0;
+  }
   bool empty() const { return count_ == 0; }
 
  private:

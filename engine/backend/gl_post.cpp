@@ -10,6 +10,12 @@ GlPost::~GlPost() {
   if (black_) glDeleteTextures(1, &black_);
 }
 
+void GlPost::forget() {
+  for (GlProgram* p : {&bright_, &blur_, &shafts_, &composite_}) p->forget();
+  for (GlFramebuffer* f : {&bloomA_, &bloomB_, &shaftsTarget_}) f->forget();
+  vao_ = black_ = 0;
+}
+
 bool GlPost::init(std::string& error) {
   if (!bright_.build("bright", glsl::kSkyVertex, glsl::kBrightFragment, error) ||
       !blur_.build("blur", glsl::kSkyVertex, glsl::kBlurFragment, error) ||

@@ -29,6 +29,8 @@ class GlPost {
   GlPost& operator=(const GlPost&) = delete;
 
   bool init(std::string& error);
+  // The context is gone and took every pass along: drop the names without touching GL.
+  void forget();
   // Draws the scene picture (colour and depth textures, width x height) into `targetFbo`
   // at outWidth x outHeight.
   void composite(GLuint sceneColor, GLuint sceneDepth, int width, int height,

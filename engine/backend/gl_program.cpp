@@ -2,13 +2,15 @@
 
 #include <vector>
 
+#include "engine/backend/gl_api.h"
+
 namespace ws {
 namespace {
 
 GLuint compile(GLenum stage, const std::string& source, std::string& log) {
   GLuint shader = glCreateShader(stage);
-  const char* text = source.c_str();
-  glShaderSource(shader, 1, &text, nullptr);
+  const char* parts[] = {glslPrelude().c_str(), source.c_str()};
+  glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -26,12 +28,22 @@ GLuint compile(GLenum stage, const std::string& source, std::string& log) {
 
 }  // namespace
 
-GlProgram::~GlProgram() {
+GlProgram::~GlProgram() { release(); }
+
+void GlProgram::release() {
   if (id_) glDeleteProgram(id_);
+  forget();
+}
+
+void GlProgram::forget() {
+  id_ = 0;
+  locations_.clear();
+  literalLocations_.clear();
 }
 
 bool GlProgram::build(const char* name, const std::string& vertex, const std::string& fragment,
                       std::string& error) {
+  release();
   std::string log;
   const GLuint vs = compile(GL_VERTEX_SHADER, vertex, log);
   if (!vs) {
@@ -58,6 +70,8 @@ bool GlProgram::build(const char* name, const std::string& vertex, const std::st
     std::vector<char> text(static_cast<std::size_t>(length > 1 ? length : 1));
     glGetProgramInfoLog(id_, length, nullptr, text.data());
     error = std::string("shader '") + name + "', link: " + text.data();
+    glDeleteProgram(id_);
+    id_ = 0;
     return false;
   }
   return true;

@@ -8,7 +8,8 @@
 
 namespace ws {
 
-// A linked shader program with its uniform locations looked up once.
+// A linked shader program with its uniform locations looked up once. The sources carry no
+// version line: build puts the current context's (desktop GL or ES) before them.
 class GlProgram {
  public:
   GlProgram() = default;
@@ -20,6 +21,11 @@ class GlProgram {
   bool build(const char* name, const std::string& vertex, const std::string& fragment,
              std::string& error);
   void use() const { glUseProgram(id_); }
+  bool valid() const { return id_ != 0; }
+  // Deletes the program; needs its context current.
+  void release();
+  // The context that held the program is gone: drop its name without touching GL.
+  void forget();
   GLint at(const std::string& uniform);
   // Literal names are looked up by address after the first time: cheap enough per draw.
   GLint at(const char* uniform);

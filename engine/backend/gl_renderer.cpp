@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <unordered_map>
 
+#include "engine/backend/gl_api.h"
 #include "engine/backend/gl_framebuffer.h"
 #include "engine/backend/gl_mesh.h"
 #include "engine/backend/gl_post.h"
@@ -113,6 +114,7 @@ struct GlRenderer::Impl {
   GlRenderer::Stats stats;
 
   ~Impl();
+  void forgetGpu();
   GLuint textureFor(const Texture* texture);
   GpuTarget* targetFor(const RenderTexture& texture);
   GlTerrain& terrainMesh(const TerrainDraw& draw);
@@ -138,6 +140,30 @@ GlRenderer::Impl::~Impl() {
   if (spriteVbo) glDeleteBuffers(1, &spriteVbo);
 }
 
+// Every name goes unfreed: the context that held the objects is gone. What the walk draws
+// keeps its CPU-side data (mesh data, texture pixels, the terrain's heights), so the caches
+// fill again as the next frames draw.
+void GlRenderer::Impl::forgetGpu() {
+  ready = false;
+  for (GlProgram* p : {&lit, &shadow, &sky, &sprite}) p->forget();
+  post.forget();
+  for (GlMesh& m : primitives) m.forget();
+  textures.clear();
+  for (auto& [texture, target] : targets) target->framebuffer.forget();
+  targets.clear();
+  for (auto& [terrain, gpu] : terrains) gpu.mesh.forget();
+  terrains.clear();
+  for (auto& [mesh, gpu] : meshes) gpu.mesh.forget();
+  meshes.clear();
+  for (GlFramebuffer* f : {&sceneMultisampled, &scene, &capture}) f->forget();
+  for (GlFramebuffer& f : shadowMaps) f.forget();
+  shadowMap = nullptr;
+  emptyVao = spriteVao = spriteVbo = white = 0;
+  frames.clear();
+  sceneDrawn = false;
+  drawingInto = 0;
+}
+
 GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {
   impl_->terrainMaterial.color = Color{0.45f, 0.52f, 0.32f, 1};
 }
@@ -148,9 +174,12 @@ const GlRenderer::Stats& GlRenderer::stats() const { return impl_->stats; }
 
 bool GlRenderer::init(std::string& error) {
   Impl& d = *impl_;
-  if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33) {
-    error = "OpenGL 3.3 is needed, the context offers " + std::to_string(epoxy_gl_version() / 10) +
-            "." + std::to_string(epoxy_gl_version() % 10);
+  if (d.ready) d.forgetGpu();  // a second init is a new context's
+  const GlApi api = currentGlApi();
+  const int version = epoxy_gl_version();
+  if (version < (api == GlApi::Desktop ? 33 : 30)) {
+    error = std::string(glApiName(api)) + " is needed, the context offers " +
+            std::to_string(version / 10) + "." + std::to_string(version % 10);
     return false;
   }
   if (!d.lit.build("lit", glsl::kLitVertex, glsl::kLitFragment, error) ||
@@ -188,6 +217,12 @@ bool GlRenderer::init(std::string& error) {
   d.ready = true;
   return true;
 }
+
+void GlRenderer::contextLost() { impl_->forgetGpu(); }
+
+bool GlRenderer::contextRestored(std::string& error) { return init(error); }
+
+bool GlRenderer::ready() const { return impl_->ready; }
 
 void GlRenderer::attach(Engine& engine) {
   detach();
@@ -522,7 +557,7 @@ bool GlRenderer::Impl::renderShadowMap(const CameraFrame& f, const LightData& li
   const std::size_t level = pictureSize >= 1024 ? 2 : pictureSize >= 512 ? 1 : 0;
   const int size = kShadowMapSizes[level];
   shadowMap = &shadowMaps[level];
-  GlFramebuffer::Layout layout{size, size, 0, 24, true, false, true};
+  GlFramebuffer::Layout layout{size, size, 0, 24, true, false, true, false, true};
   if (!shadowMap->ensure(layout)) return false;
   const Mat4 cameraToWorld = glm::inverse(f.view.worldToCamera);
   const Vec3 forward = glm::normalize(Vec3(cameraToWorld[2]));
@@ -564,9 +599,6 @@ bool GlRenderer::Impl::renderShadowMap(const CameraFrame& f, const LightData& li
     terrainMesh(t).draw(lightViewProj * t.localToWorld);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glBindTexture(GL_TEXTURE_2D, shadowMap->depthTexture());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   return true;
 }
 

@@ -11,8 +11,8 @@ namespace ws {
 
 class Engine;
 
-// The OpenGL 3.3 core renderer behind the render walk. It needs a current GL context: the
-// headless EGL one or a window's.
+// The renderer behind the render walk, on OpenGL 3.3 core or OpenGL ES 3.0, whichever the
+// current context speaks. It needs a current GL context: the headless EGL one or a window's.
 //
 // Per frame in window mode: setOutput(width, height, fbo) (0 is a window's own framebuffer),
 // then engine.runFrame(dt); the frame's render step draws every camera into that output.
@@ -30,6 +30,16 @@ class GlRenderer : public RenderBackend {
 
   // Compiles the shaders and makes the built-in meshes. False, with a reason, on failure.
   bool init(std::string& error);
+  bool ready() const;
+
+  // The GL context is gone (a phone sent the game to the background and the system took the
+  // context back): every GPU object is forgotten unfreed, and nothing draws until
+  // contextRestored. Call it once the old context is lost or about to be destroyed.
+  void contextLost();
+  // A new context is current: the shaders and built-in meshes are made at once; meshes,
+  // textures, terrains, render targets and shadow maps again from their CPU-side data as
+  // they are next drawn. False, with a reason, when the shaders cannot be built.
+  bool contextRestored(std::string& error);
   // Becomes the backend of the engine's RenderSystem; detach undoes it, and so does the
   // destructor unless the engine is going away first (forgetEngine).
   void attach(Engine& engine);

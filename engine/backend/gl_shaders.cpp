@@ -27,7 +27,6 @@ namespace ws::glsl {
   "}\n"
 
 const char* const kLitVertex =
-    "#version 330 core\n"
     "layout(location = 0) in vec3 aPos;\n"
     "layout(location = 1) in vec3 aNormal;\n"
     "layout(location = 2) in vec2 aUv;\n"
@@ -54,7 +53,6 @@ const char* const kLitVertex =
     "}\n";
 
 const char* const kLitFragment =
-    "#version 330 core\n"
     "in vec3 vWorldPos; in vec3 vNormal; in vec2 vUv; in vec4 vShadowPos; in vec3 "
     "vVertexLight;\n" WS_LIGHTS
     "uniform vec4 uColor;\n"
@@ -136,17 +134,13 @@ const char* const kLitFragment =
     "}\n";
 
 const char* const kShadowVertex =
-    "#version 330 core\n"
     "layout(location = 0) in vec3 aPos;\n"
     "uniform mat4 uLightViewProj; uniform mat4 uModel;\n"
     "void main() { gl_Position = uLightViewProj * uModel * vec4(aPos, 1.0); }\n";
 
-const char* const kShadowFragment =
-    "#version 330 core\n"
-    "void main() {}\n";
+const char* const kShadowFragment = "void main() {}\n";
 
 const char* const kSkyVertex =
-    "#version 330 core\n"
     "out vec2 vNdc;\n"
     "void main() {\n"
     "  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;\n"
@@ -155,7 +149,6 @@ const char* const kSkyVertex =
     "}\n";
 
 const char* const kSkyFragment =
-    "#version 330 core\n"
     "in vec2 vNdc;\n"
     "uniform mat4 uInvViewProj; uniform vec3 uCameraPos;\n"
     "uniform vec3 uSky; uniform vec3 uHorizon; uniform vec3 uGround;\n"
@@ -174,7 +167,6 @@ const char* const kSkyFragment =
     "}\n";
 
 const char* const kSpriteVertex =
-    "#version 330 core\n"
     "layout(location = 0) in vec3 aPos;\n"
     "layout(location = 1) in vec4 aColor;\n"
     "layout(location = 2) in vec2 aUv;\n"
@@ -183,7 +175,6 @@ const char* const kSpriteVertex =
     "void main() { vColor = aColor; vUv = aUv; gl_Position = uViewProj * vec4(aPos, 1.0); }\n";
 
 const char* const kSpriteFragment =
-    "#version 330 core\n"
     "in vec4 vColor; in vec2 vUv;\n"
     "uniform vec4 uColor; uniform sampler2D uMainTex; uniform int uHasMainTex;\n"
     "uniform int uRound;\n"  // particles: a soft disc
@@ -197,7 +188,6 @@ const char* const kSpriteFragment =
     "}\n";
 
 const char* const kBrightFragment =
-    "#version 330 core\n"
     "in vec2 vNdc;\n"
     "uniform sampler2D uSource; uniform float uThreshold;\n"
     "out vec4 fragColor;\n"
@@ -209,7 +199,6 @@ const char* const kBrightFragment =
     "}\n";
 
 const char* const kBlurFragment =
-    "#version 330 core\n"
     "in vec2 vNdc;\n"
     "uniform sampler2D uSource; uniform vec2 uStep;\n"
     "out vec4 fragColor;\n"
@@ -225,7 +214,6 @@ const char* const kBlurFragment =
     "}\n";
 
 const char* const kShaftsFragment =
-    "#version 330 core\n"
     "in vec2 vNdc;\n"
     "uniform sampler2D uSource; uniform sampler2D uDepth; uniform vec2 uSun;\n"
     "out vec4 fragColor;\n"
@@ -250,7 +238,6 @@ const char* const kShaftsFragment =
     "}\n";
 
 const char* const kCompositeFragment =
-    "#version 330 core\n"
     "in vec2 vNdc;\n"
     "uniform sampler2D uScene; uniform vec2 uTexel; uniform int uFxaa;\n"
     "uniform sampler2D uBloom; uniform float uBloomIntensity;\n"

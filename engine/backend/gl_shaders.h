@@ -1,5 +1,6 @@
 #pragma once
-// GLSL 330 core sources of the renderer's programs.
+// Shader sources of the renderer's programs, one set for desktop GL and ES: the loader
+// (GlProgram) puts the version line and precisions of the current context before each.
 
 namespace ws::glsl {
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "engine/backend/gl_api.h"
 #include "engine/geometry/mesh_data.h"
 #include "engine/geometry/terrain.h"
 #include "engine/geometry/terrain_mesh.h"
@@ -68,6 +69,7 @@ void GlTerrain::build(const Terrain& terrain) {
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
   }
+  baseVertex_ = currentGlApi() == GlApi::Desktop;
 
   // Chunks over the cells; edge chunks may be narrower, and each distinct size gets its own
   // index list (at most four).
@@ -108,18 +110,25 @@ void GlTerrain::build(const Terrain& terrain) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
                indices.data(), GL_STATIC_DRAW);
   bytes_ = vertexBytes + indices.size() * sizeof(uint16_t);
-  const auto stride = static_cast<GLsizei>(sizeof(PackedVertex));
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(PackedVertex, x)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
-                        reinterpret_cast<void*>(offsetof(PackedVertex, normal)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_UNSIGNED_SHORT, GL_TRUE, stride,
-                        reinterpret_cast<void*>(offsetof(PackedVertex, u)));
+  pointAttributes(0);
   glBindVertexArray(0);
   write(terrain, field.whole());
+}
+
+// The vertex arrays, starting at vertex `firstVertex` of the buffer; needs the VAO and the
+// vertex buffer bound.
+void GlTerrain::pointAttributes(std::size_t firstVertex) const {
+  const auto stride = static_cast<GLsizei>(sizeof(PackedVertex));
+  const std::size_t start = firstVertex * sizeof(PackedVertex);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(start + offsetof(PackedVertex, x)));
+  glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
+                        reinterpret_cast<void*>(start + offsetof(PackedVertex, normal)));
+  glVertexAttribPointer(2, 2, GL_UNSIGNED_SHORT, GL_TRUE, stride,
+                        reinterpret_cast<void*>(start + offsetof(PackedVertex, u)));
 }
 
 void GlTerrain::write(const Terrain& terrain, const GridRect& rect) {
@@ -171,10 +180,15 @@ std::vector<Vec3> GlTerrain::positionsOnGpu(int x, int z) const {
   for (const Chunk& c : chunks_) {
     if (!GridRect::window(c.x0, c.z0, c.samplesX, c.samplesZ).contains(x, z)) continue;
     PackedVertex v;
-    glGetBufferSubData(GL_ARRAY_BUFFER,
-                       static_cast<GLintptr>((c.baseVertex + (z - c.z0) * kStride + (x - c.x0)) *
-                                             sizeof(PackedVertex)),
-                       sizeof v, &v);
+    // Mapped, not glGetBufferSubData, which ES 3.0 lacks.
+    const void* mapped =
+        glMapBufferRange(GL_ARRAY_BUFFER,
+                         static_cast<GLintptr>((c.baseVertex + (z - c.z0) * kStride + (x - c.x0)) *
+                                               sizeof(PackedVertex)),
+                         sizeof v, GL_MAP_READ_BIT);
+    if (!mapped) continue;
+    std::memcpy(&v, mapped, sizeof v);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
     out.emplace_back(v.x, v.y, v.z);
   }
   return out;
@@ -195,15 +209,28 @@ void GlTerrain::draw(const Mat4& localToClip) {
   }
   if (drawCounts_.empty()) return;
   glBindVertexArray(vao_);
-  glMultiDrawElementsBaseVertex(GL_TRIANGLES, drawCounts_.data(), GL_UNSIGNED_SHORT,
-                                drawFirsts_.data(), static_cast<GLsizei>(drawCounts_.size()),
-                                drawBases_.data());
+  if (baseVertex_) {
+    glMultiDrawElementsBaseVertex(GL_TRIANGLES, drawCounts_.data(), GL_UNSIGNED_SHORT,
+                                  drawFirsts_.data(), static_cast<GLsizei>(drawCounts_.size()),
+                                  drawBases_.data());
+    return;
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  for (std::size_t i = 0; i < drawCounts_.size(); ++i) {
+    pointAttributes(static_cast<std::size_t>(drawBases_[i]));
+    glDrawElements(GL_TRIANGLES, drawCounts_[i], GL_UNSIGNED_SHORT, drawFirsts_[i]);
+  }
+  pointAttributes(0);
 }
 
 void GlTerrain::destroy() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (ibo_) glDeleteBuffers(1, &ibo_);
+  forget();
+}
+
+void GlTerrain::forget() {
   vao_ = vbo_ = ibo_ = 0;
   chunks_.clear();
   resolution_ = 0;

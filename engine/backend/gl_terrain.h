@@ -12,7 +12,8 @@ namespace ws {
 class Terrain;
 
 // A terrain's surface on the GPU, in square chunks of up to kChunkCells cells a side that
-// share one index buffer, those in view drawn in one call. The first sync and a new grid size
+// share one index buffer, those in view drawn in one call (on ES 3.0, which has no base-vertex
+// draws, one call a chunk with the vertex arrays moved to it). The first sync and a new grid size
 // upload it whole; after that a sync rewrites just the changed rectangle grown by one sample (its
 // neighbours' normals), row span by row span.
 class GlTerrain {
@@ -29,6 +30,9 @@ class GlTerrain {
   // to clip space.
   void draw(const Mat4& localToClip);
   void destroy();
+  // The context is gone and took the buffers along: drop the names without touching GL; the
+  // next sync uploads the terrain whole again.
+  void forget();
   // The samples the last sync wrote (whole grid or the grown rectangle), for tests.
   GridRect lastWritten() const { return lastWritten_; }
   std::size_t bytes() const { return bytes_; }
@@ -42,9 +46,11 @@ class GlTerrain {
     int shape;  // which index list it draws
   };
   void build(const Terrain& terrain);
+  void pointAttributes(std::size_t firstVertex) const;
   void write(const Terrain& terrain, const GridRect& rect);
 
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+  bool baseVertex_ = true;  // the context draws with a base vertex (desktop GL)
   int resolution_ = 0;
   uint64_t seen_ = 0, layout_ = 0;
   std::vector<Chunk> chunks_;

@@ -11,7 +11,7 @@
 namespace ws {
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
+const char* kVertexShader = R"(
 uniform mat4 projection;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
@@ -25,29 +25,13 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+const char* kFragmentShader = R"(
 uniform sampler2D tex;
 in vec2 fragUv;
 in vec4 fragColor;
 out vec4 outColor;
 void main() { outColor = fragColor * texture(tex, fragUv); }
 )";
-
-GLuint compile(GLenum type, const char* source, std::string& error) {
-  GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char info[1024] = {};
-    glGetShaderInfoLog(shader, sizeof info, nullptr, info);
-    error = std::string("UI shader did not compile: ") + info;
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
 
 // The GL state the UI pass changes, put back afterwards so the scene renderer keeps its own.
 struct SavedState {
@@ -97,35 +81,18 @@ struct SavedState {
 
 ImGuiGlRenderer::~ImGuiGlRenderer() {
   // Without its context the objects went with it; deleting then would touch no context.
-  if (glContextCurrent()) release();
+  if (glContextCurrent())
+    release();
+  else
+    forget();
 }
 
 bool ImGuiGlRenderer::init(std::string& error) {
   if (ready()) return true;
-  GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, error);
-  if (!vs) return false;
-  GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
-  if (!fs) {
-    glDeleteShader(vs);
+  if (!program_.build("ui", kVertexShader, kFragmentShader, error)) {
+    error = "UI shader did not build: " + error;
     return false;
   }
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    error = "UI shader did not link";
-    glDeleteProgram(program_);
-    program_ = 0;
-    return false;
-  }
-  projectionLocation_ = glGetUniformLocation(program_, "projection");
-  textureLocation_ = glGetUniformLocation(program_, "tex");
-
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ebo_);
@@ -182,9 +149,9 @@ void ImGuiGlRenderer::render(const ImDrawData& data, int fbWidth, int fbHeight) 
   const float projection[16] = {
       2.0f / (r - l),    0, 0, 0, 0, 2.0f / (t - b), 0, 0, 0, 0, -1, 0, (r + l) / (l - r),
       (t + b) / (b - t), 0, 1};
-  glUseProgram(program_);
-  glUniformMatrix4fv(projectionLocation_, 1, GL_FALSE, projection);
-  glUniform1i(textureLocation_, 0);
+  program_.use();
+  glUniformMatrix4fv(program_.at("projection"), 1, GL_FALSE, projection);
+  program_.set("tex", 0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
@@ -210,9 +177,10 @@ void ImGuiGlRenderer::render(const ImDrawData& data, int fbWidth, int fbHeight) 
       glScissor(static_cast<GLint>(x0), static_cast<GLint>(fbHeight - y1),
                 static_cast<GLsizei>(x1 - x0), static_cast<GLsizei>(y1 - y0));
       glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(cmd.GetTexID())));
-      glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount), indexType,
-                               reinterpret_cast<void*>(cmd.IdxOffset * sizeof(ImDrawIdx)),
-                               static_cast<GLint>(cmd.VtxOffset));
+      // No vertex offsets: the layer does not claim RendererHasVtxOffset, so ImGui keeps
+      // every list within its index range, and ES 3.0 has no base-vertex draws.
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount), indexType,
+                     reinterpret_cast<void*>(cmd.IdxOffset * sizeof(ImDrawIdx)));
     }
   }
   glBindVertexArray(0);
@@ -223,8 +191,13 @@ void ImGuiGlRenderer::release() {
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (ebo_) glDeleteBuffers(1, &ebo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
-  if (program_) glDeleteProgram(program_);
-  fontTexture_ = vbo_ = ebo_ = vao_ = program_ = 0;
+  program_.release();
+  forget();
+}
+
+void ImGuiGlRenderer::forget() {
+  program_.forget();
+  fontTexture_ = vbo_ = ebo_ = vao_ = 0;
 }
 
 }  // namespace ws

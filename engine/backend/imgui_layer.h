@@ -24,6 +24,8 @@ class ImGuiLayer {
   bool initGl(std::string& error);
   bool glReady() const { return renderer_.ready(); }
   void releaseGl() { renderer_.release(); }
+  // The GL context was lost: forget its objects; initGl makes them again in the next one.
+  void forgetGl() { renderer_.forget(); }
 
   // Makes this layer's context current and starts a frame of width x height units. A
   // platform backend may already have set the display size and input; pass 0 to keep them.

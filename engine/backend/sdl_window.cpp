@@ -21,22 +21,35 @@ void fitToDisplay(int display, int& width, int& height) {
   height = std::max(1, int(height * scale));
 }
 
+// Before the window too: SDL picks its GL library (GLX or EGL on X11) as the window opens.
+void setContextAttributes(GlApi api) {
+  if (api == GlApi::Es) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
+  } else {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+  }
+}
+
 }  // namespace
 
 SdlWindow::~SdlWindow() { close(); }
 
 bool SdlWindow::open(const std::string& title, int width, int height, bool fullscreen,
-                     std::string& error) {
+                     std::string& error, GlApi api) {
   close();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
     return false;
   }
   ownsVideo_ = true;
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+  api_ = api;
+  setContextAttributes(api);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -51,17 +64,28 @@ bool SdlWindow::open(const std::string& title, int width, int height, bool fulls
     close();
     return false;
   }
+  if (!remakeContext(error)) {
+    close();
+    return false;
+  }
+  fullscreen_ = fullscreen;
+  return true;
+}
+
+bool SdlWindow::remakeContext(std::string& error) {
+  if (context_) SDL_GL_DeleteContext(context_);
+  context_ = nullptr;
+  // Set again each time: the attributes are SDL's, shared by every window.
+  setContextAttributes(api_);
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
-    error = std::string("cannot make an OpenGL 3.3 core context: ") + SDL_GetError();
-    close();
+    error = std::string("cannot make an ") + glApiName(api_) + " context: " + SDL_GetError();
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
   pinGlDriverModules();
   // Adaptive vsync first, then plain vsync; without either the frame loop still runs.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-  fullscreen_ = fullscreen;
   return true;
 }
 

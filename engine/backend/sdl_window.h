@@ -1,12 +1,14 @@
 #pragma once
 #include <string>
 
+#include "engine/backend/gl_api.h"
+
 typedef struct SDL_Window SDL_Window;
 
 namespace ws {
 
-// The game window: SDL2 with an OpenGL 3.3 core context, vsync when the driver offers it,
-// resizable, with a desktop-fullscreen toggle.
+// The game window: SDL2 with an OpenGL 3.3 core or OpenGL ES 3.0 context, vsync when the
+// driver offers it, resizable, with a desktop-fullscreen toggle.
 class SdlWindow {
  public:
   SdlWindow() = default;
@@ -15,8 +17,12 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   // Starts SDL's video and opens the window; false, with a reason, when there is no display
-  // or no GL 3.3 core context.
-  bool open(const std::string& title, int width, int height, bool fullscreen, std::string& error);
+  // or no context of the API asked for.
+  bool open(const std::string& title, int width, int height, bool fullscreen, std::string& error,
+            GlApi api = GlApi::Desktop);
+  // Makes the window's GL context anew, the old one and all it held gone (what a phone does
+  // to a game in the background); false, with a reason, when it cannot be made.
+  bool remakeContext(std::string& error);
   void close();
   bool isOpen() const { return window_ != nullptr; }
 
@@ -36,6 +42,7 @@ class SdlWindow {
   void* context_ = nullptr;
   bool fullscreen_ = false;
   bool ownsVideo_ = false;
+  GlApi api_ = GlApi::Desktop;
 };
 
 }  // namespace ws

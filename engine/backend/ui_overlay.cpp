@@ -46,6 +46,11 @@ void UiOverlay::releaseGl() {
   if (layer_) layer_->releaseGl();
 }
 
+void UiOverlay::forgetGl() {
+  textures_->forget();
+  if (layer_) layer_->forgetGl();
+}
+
 bool drawUi(Engine& engine, int width, int height, std::string& error) {
   return engine.require<UiOverlay>().draw(width, height, error);
 }

@@ -29,6 +29,9 @@ class UiOverlay : public Service {
   bool draw(int width, int height, std::string& error);
   // Frees the GL objects while their context is still current.
   void releaseGl();
+  // Their context is gone: forgets them unfreed; the next draw makes the font atlas and the
+  // sprites' textures again in the current context.
+  void forgetGl();
 
  private:
   Engine& engine_;

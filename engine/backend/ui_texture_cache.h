@@ -20,6 +20,8 @@ class UiTextureCache {
   unsigned glTexture(const std::shared_ptr<Texture>& texture);
   void sweep();
   void release();
+  // The GL context was lost: drop the copies unfreed; they are made again on next use.
+  void forget() { entries_.clear(); }
 
  private:
   struct Entry {

@@ -57,7 +57,8 @@ WindowRunner::WindowRunner(Engine& engine, WindowOptions options)
 int WindowRunner::run() {
   std::string error;
   SdlWindow window;
-  if (!window.open("Worksite", options_.width, options_.height, options_.fullscreen, error)) {
+  if (!window.open("Worksite", options_.width, options_.height, options_.fullscreen, error,
+                   options_.api)) {
     engine_.log().error("Window mode: " + error);
     return 1;
   }

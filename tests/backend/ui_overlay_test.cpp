@@ -8,13 +8,14 @@
 #include "engine/ui/loading_screen.h"
 #include "engine/ui/text.h"
 #include "tests/backend/ui_fixture.h"
+#include "tests/gpu.h"
 #include "tests/needs_device.h"
 
 namespace ws {
 namespace {
 
 // The UI drawn into an offscreen target of 320 x 180: a quarter of the canvas reference.
-struct OverlayTest : ::testing::Test {
+struct OverlayTest : ::testing::TestWithParam<GlApi> {
   static constexpr int kWidth = 320, kHeight = 180;
   EglContext context;
   GlFramebuffer target;
@@ -23,8 +24,8 @@ struct OverlayTest : ::testing::Test {
 
   void SetUp() override {
     std::string error;
-    WS_NEEDS(context.create(error) && context.makeCurrent(),
-             "no offscreen GL context here: " << error);
+    WS_NEEDS(context.create(error, GetParam()) && context.makeCurrent(),
+             "no offscreen " << glApiName(GetParam()) << " context here: " << error);
     GlFramebuffer::Layout layout;
     layout.width = kWidth;
     layout.height = kHeight;
@@ -49,7 +50,7 @@ struct OverlayTest : ::testing::Test {
   }
 };
 
-TEST_F(OverlayTest, ImageShowsItsColourAtItsRectOnly) {
+TEST_P(OverlayTest, ImageShowsItsColourAtItsRectOnly) {
   // 400 x 200 canvas units right of centre by 200: 100 x 50 pixels centred at (210, 90).
   GameObject* panel = ui.widget("Panel", {200, 0}, {400, 200});
   panel->addComponent<Image>()->color = Color{0, 1, 0, 1};
@@ -64,7 +65,7 @@ TEST_F(OverlayTest, ImageShowsItsColourAtItsRectOnly) {
   EXPECT_EQ(at(210, 90), (std::array<int, 3>{0, 0, 0}));
 }
 
-TEST_F(OverlayTest, HigherSortingOrderDrawsOnTopAndLoadingScreenCoversAll) {
+TEST_P(OverlayTest, HigherSortingOrderDrawsOnTopAndLoadingScreenCoversAll) {
   ui.widget("Red", {0, 0}, {400, 400})->addComponent<Image>()->color = Color{1, 0, 0, 1};
   GameObject* top = ui.engine.createObject("Top");
   top->addComponent<Canvas>()->sortingOrder = 5;
@@ -85,7 +86,7 @@ TEST_F(OverlayTest, HigherSortingOrderDrawsOnTopAndLoadingScreenCoversAll) {
   EXPECT_EQ(at(160, 20), (std::array<int, 3>{255, 255, 255}));
 }
 
-TEST_F(OverlayTest, TextDrawsInsideItsRectInItsColour) {
+TEST_P(OverlayTest, TextDrawsInsideItsRectInItsColour) {
   GameObject* label = ui.widget("Label", {0, 0}, {1200, 400});
   auto* text = label->addComponent<Text>();
   text->text = "WWWW";
@@ -101,6 +102,8 @@ TEST_F(OverlayTest, TextDrawsInsideItsRectInItsColour) {
   EXPECT_GT(yellow, 200);
   EXPECT_EQ(outside, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Apis, OverlayTest, test::kGlApis, test::glApiTestName);
 
 }  // namespace
 }  // namespace ws

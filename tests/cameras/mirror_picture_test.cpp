@@ -8,32 +8,17 @@
 #include <vector>
 
 #include "cameras/mirror_reflection.h"
-#include "engine/backend/egl_context.h"
-#include "engine/backend/gl_renderer.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality_settings.h"
+#include "tests/gpu.h"
 #include "tests/needs_device.h"
 
 namespace ws {
 namespace {
-
-struct Gpu {
-  EglContext context;
-  GlRenderer renderer;
-  std::string error;
-  bool ok = false;
-  static Gpu& get() {
-    static Gpu gpu;
-    return gpu;
-  }
-
- private:
-  Gpu() { ok = context.create(error) && renderer.init(error); }
-};
 
 struct Rgb {
   int r, g, b;
@@ -46,20 +31,21 @@ std::shared_ptr<Material> unlit(Color color) {
   return m;
 }
 
-class MirrorPicture : public ::testing::Test {
+class MirrorPicture : public ::testing::TestWithParam<GlApi> {
  protected:
   static constexpr int kW = 160, kH = 120;
   Engine engine;
   std::vector<uint8_t> pixels;
 
+  test::Gpu& gpu() const { return test::Gpu::get(GetParam()); }
   void SetUp() override {
     engine.log().setEcho(false);
-    WS_NEEDS(Gpu::get().ok, "no GL context: " << Gpu::get().error);
-    ASSERT_TRUE(Gpu::get().context.makeCurrent());
-    Gpu::get().renderer.attach(engine);
+    WS_NEEDS(gpu().ok, "no " << glApiName(GetParam()) << " context: " << gpu().error);
+    ASSERT_TRUE(gpu().context.makeCurrent());
+    gpu().renderer.attach(engine);
   }
   void TearDown() override {
-    if (Gpu::get().ok) Gpu::get().renderer.detach();
+    if (gpu().ok) gpu().renderer.detach();
   }
   GameObject* addBox(const std::string& name, Vec3 position, Vec3 scale, Color color,
                      int layer = 0) {
@@ -78,7 +64,7 @@ class MirrorPicture : public ::testing::Test {
   static bool isBlue(Rgb c) { return c.b > 200 && c.r < 40 && c.g < 40; }
 };
 
-TEST_F(MirrorPicture, ShowsWhatStandsBehindTheCameraAndNothingBehindTheMirror) {
+TEST_P(MirrorPicture, ShowsWhatStandsBehindTheCameraAndNothingBehindTheMirror) {
   GameObject* eye = engine.createObject("Camera");
   eye->transform().setPosition({0, 1, -3});
   auto* camera = eye->addComponent<Camera>();
@@ -103,7 +89,7 @@ TEST_F(MirrorPicture, ShowsWhatStandsBehindTheCameraAndNothingBehindTheMirror) {
   addBox("Yellow", {0, 1, 1.5f}, {1.5f, 1.5f, 1.5f}, {1, 1, 0, 1});
   engine.endBuild();
 
-  ASSERT_TRUE(Gpu::get().renderer.renderToPixels(engine, kW, kH, pixels));
+  ASSERT_TRUE(gpu().renderer.renderToPixels(engine, kW, kH, pixels));
   if (const char* out = std::getenv("WORKSITE_MIRROR_PICTURE")) {
     if (FILE* f = std::fopen(out, "wb")) {
       std::fprintf(f, "P6 %d %d 255\n", kW, kH);
@@ -121,7 +107,7 @@ TEST_F(MirrorPicture, ShowsWhatStandsBehindTheCameraAndNothingBehindTheMirror) {
   EXPECT_TRUE(isBlue(at(30, 60)));
 }
 
-TEST_F(MirrorPicture, RenderTextureCameraDrawsNoShadowMapOfItsOwnAtLowAndMediumQuality) {
+TEST_P(MirrorPicture, RenderTextureCameraDrawsNoShadowMapOfItsOwnAtLowAndMediumQuality) {
   GameObject* eye = engine.createObject("Camera");
   eye->transform().setPosition({0, 1, -3});
   eye->addComponent<Camera>();
@@ -146,7 +132,7 @@ TEST_F(MirrorPicture, RenderTextureCameraDrawsNoShadowMapOfItsOwnAtLowAndMediumQ
       ->shader = MaterialShader::Standard;
   engine.endBuild();
 
-  GlRenderer& renderer = Gpu::get().renderer;
+  GlRenderer& renderer = gpu().renderer;
   for (int level : {0, 1, 2}) {
     engine.require<QualitySettings>().SetQualityLevel(level, true);
     const GlRenderer::Stats before = renderer.stats();
@@ -162,6 +148,8 @@ TEST_F(MirrorPicture, RenderTextureCameraDrawsNoShadowMapOfItsOwnAtLowAndMediumQ
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Apis, MirrorPicture, test::kGlApis, test::glApiTestName);
 
 }  // namespace
 }  // namespace ws

@@ -1,5 +1,5 @@
 // Real pictures through the headless GL renderer (EGL without display, Mesa's software
-// rasteriser). Skipped, with the reason, where no EGL context can be made.
+// rasteriser), each under desktop OpenGL and OpenGL ES.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
@@ -16,6 +16,7 @@
 #include "engine/render/quality_settings.h"
 #include "engine/render/screenshotter.h"
 #include "engine/render/sun_shafts.h"
+#include "tests/gpu.h"
 #include "tests/needs_device.h"
 #include "tests/render/render_fixture.h"
 
@@ -26,37 +27,23 @@ struct Rgb {
   int r, g, b;
 };
 
-// One context and renderer for the whole program: making them is the slow part.
-struct Gpu {
-  EglContext context;
-  GlRenderer renderer;
-  std::string error;
-  bool ok = false;
-  static Gpu& get() {
-    static Gpu gpu;
-    return gpu;
-  }
-
- private:
-  Gpu() { ok = context.create(error) && renderer.init(error); }
-};
-
-class GlRender : public ::testing::Test {
+class GlRender : public ::testing::TestWithParam<GlApi> {
  protected:
   static constexpr int kW = 64, kH = 48;
   Engine engine;
   std::vector<uint8_t> pixels;
 
+  test::Gpu& gpu() const { return test::Gpu::get(GetParam()); }
   void SetUp() override {
     engine.log().setEcho(false);
-    WS_NEEDS(Gpu::get().ok, "no GL context: " << Gpu::get().error);
-    ASSERT_TRUE(Gpu::get().context.makeCurrent());  // another test may have made its own
-    Gpu::get().renderer.attach(engine);
+    WS_NEEDS(gpu().ok, "no " << glApiName(GetParam()) << " context: " << gpu().error);
+    ASSERT_TRUE(gpu().context.makeCurrent());  // another test may have made its own
+    gpu().renderer.attach(engine);
   }
   void TearDown() override {
-    if (Gpu::get().ok) Gpu::get().renderer.detach();
+    if (gpu().ok) gpu().renderer.detach();
   }
-  void renderScene() { ASSERT_TRUE(Gpu::get().renderer.renderToPixels(engine, kW, kH, pixels)); }
+  void renderScene() { ASSERT_TRUE(gpu().renderer.renderToPixels(engine, kW, kH, pixels)); }
   Rgb at(int x, int y, const std::vector<uint8_t>& image, int width) const {
     const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
     return {image[i], image[i + 1], image[i + 2]};
@@ -67,7 +54,7 @@ class GlRender : public ::testing::Test {
   static bool isGreen(Rgb c) { return c.g > 200 && c.r < 40 && c.b < 40; }
 };
 
-TEST_F(GlRender, RedBoxInFrontOfABlueClearAtEveryQualityLevel) {
+TEST_P(GlRender, RedBoxInFrontOfABlueClearAtEveryQualityLevel) {
   test::addCamera(engine, "Camera", {0, 0, -3});
   test::addBox(engine, "Box", {0, 0, 0}, test::unlit({1, 0, 0, 1}));
   for (int level : {0, 1, 2}) {
@@ -79,7 +66,7 @@ TEST_F(GlRender, RedBoxInFrontOfABlueClearAtEveryQualityLevel) {
   }
 }
 
-TEST_F(GlRender, BloomAndSunShaftsChangeThePictureOnlyWhileEnabled) {
+TEST_P(GlRender, BloomAndSunShaftsChangeThePictureOnlyWhileEnabled) {
   Camera* camera = test::addCamera(engine, "Camera", {0, 1, -6});
   camera->gameObject().tag = "MainCamera";
   camera->clearFlags = CameraClearFlags::Skybox;
@@ -103,7 +90,7 @@ TEST_F(GlRender, BloomAndSunShaftsChangeThePictureOnlyWhileEnabled) {
   EXPECT_EQ(picture(false, false), plain);
 }
 
-TEST_F(GlRender, CullingMaskHidesALayer) {
+TEST_P(GlRender, CullingMaskHidesALayer) {
   Camera* camera = test::addCamera(engine, "Camera", {0, 0, -3});
   test::addBox(engine, "Box", {0, 0, 0}, test::unlit({1, 0, 0, 1}), 5);
   camera->cullingMask = ~(1 << 5);
@@ -111,7 +98,7 @@ TEST_F(GlRender, CullingMaskHidesALayer) {
   EXPECT_TRUE(isBlue(at(kW / 2, kH / 2)));
 }
 
-TEST_F(GlRender, RenderTextureReceivesARender) {
+TEST_P(GlRender, RenderTextureReceivesARender) {
   test::addCamera(engine, "Screen", {0, 0, -3});
   Camera* offscreen = test::addCamera(engine, "Offscreen", {0, 10, -3}, {0, 1, 0, 1});
   auto texture = std::make_shared<RenderTexture>(32, 32, 16);
@@ -119,14 +106,14 @@ TEST_F(GlRender, RenderTextureReceivesARender) {
   test::addBox(engine, "Far", {0, 10, 0}, test::unlit({1, 0, 0, 1}));
   renderScene();
   std::vector<uint8_t> image;
-  ASSERT_TRUE(Gpu::get().renderer.readTexture(*texture, image));
+  ASSERT_TRUE(gpu().renderer.readTexture(*texture, image));
   EXPECT_TRUE(isRed(at(16, 16, image, 32)));
   EXPECT_TRUE(isGreen(at(0, 0, image, 32)));
   EXPECT_EQ(texture->renderCount(), 1);
   EXPECT_TRUE(isBlue(at(kW / 2, kH / 2)));  // the screen camera does not see it
 }
 
-TEST_F(GlRender, MirrorShaderShowsItsReflectionTextureInScreenSpace) {
+TEST_P(GlRender, MirrorShaderShowsItsReflectionTextureInScreenSpace) {
   test::addCamera(engine, "Screen", {0, 0, -3});
   Camera* reflection = test::addCamera(engine, "Reflection", {0, 50, 0}, {0, 1, 0, 1});
   reflection->targetTexture = std::make_shared<RenderTexture>(32, 32, 16);
@@ -140,7 +127,7 @@ TEST_F(GlRender, MirrorShaderShowsItsReflectionTextureInScreenSpace) {
   EXPECT_TRUE(isBlue(at(0, 0)));
 }
 
-TEST_F(GlRender, ObliqueNearPlaneClipsWhatLiesBehindIt) {
+TEST_P(GlRender, ObliqueNearPlaneClipsWhatLiesBehindIt) {
   Camera* camera = test::addCamera(engine, "Camera", {0, 0, -3});
   test::addBox(engine, "Near", {0, 0, 0}, test::unlit({1, 0, 0, 1}));
   test::addBox(engine, "Far", {0, 0, 6}, test::unlit({0, 1, 0, 1}));
@@ -152,7 +139,7 @@ TEST_F(GlRender, ObliqueNearPlaneClipsWhatLiesBehindIt) {
   EXPECT_TRUE(isGreen(at(kW / 2, kH / 2)));
 }
 
-TEST_F(GlRender, InvertedCullingShowsTheInsideFaces) {
+TEST_P(GlRender, InvertedCullingShowsTheInsideFaces) {
   // From inside a box only back faces face the eye: culled normally, drawn when inverted.
   test::addCamera(engine, "Camera", {0, 0, 0});
   MeshRenderer* room = test::addBox(engine, "Room", {0, 0, 0}, test::unlit({1, 0, 0, 1}));
@@ -179,7 +166,7 @@ std::shared_ptr<Mesh> twoSquares() {
   return mesh;
 }
 
-TEST_F(GlRender, EachSubMeshDrawsWithItsOwnMaterial) {
+TEST_P(GlRender, EachSubMeshDrawsWithItsOwnMaterial) {
   test::addCamera(engine, "Camera", {0, 0, -2});
   MeshRenderer* r = test::addBox(engine, "Sign", {0, 0, 0}, test::unlit({1, 0, 0, 1}));
   r->sharedMesh = twoSquares();
@@ -190,7 +177,7 @@ TEST_F(GlRender, EachSubMeshDrawsWithItsOwnMaterial) {
   EXPECT_TRUE(isBlue(at(2, 2)));
 }
 
-TEST_F(GlRender, SeeThroughThingsBlendFromTheFarthest) {
+TEST_P(GlRender, SeeThroughThingsBlendFromTheFarthest) {
   // Half-see-through red behind half-see-through green, over blue: drawn far to near the
   // nearer green counts twice as much as the red, in whatever order the scene lists them.
   test::addCamera(engine, "Camera", {0, 0, -3});
@@ -203,11 +190,11 @@ TEST_F(GlRender, SeeThroughThingsBlendFromTheFarthest) {
   EXPECT_NEAR(c.b, 64, 12);
 }
 
-TEST_F(GlRender, ScreenshotOfALitBoxUnderTheSky) {
+TEST_P(GlRender, ScreenshotOfALitBoxUnderTheSky) {
   Engine own;
   own.log().setEcho(false);
   std::string error;
-  ASSERT_TRUE(installHeadlessBackend(own, error)) << error;
+  ASSERT_TRUE(installHeadlessBackend(own, error, GetParam())) << error;
   Camera* camera = test::addCamera(own, "Camera", {2.2f, 1.8f, -3.2f});
   camera->clearFlags = CameraClearFlags::Skybox;
   camera->transform().lookAt({0, 0.2f, 0});
@@ -222,7 +209,9 @@ TEST_F(GlRender, ScreenshotOfALitBoxUnderTheSky) {
   auto ground = std::make_shared<Material>();
   ground->color = {0.5f, 0.5f, 0.45f, 1};
   test::addBox(own, "Ground", {0, 0, 0}, ground)->mesh = PrimitiveMesh::plane;
-  const auto path = std::filesystem::path(WORKSITE_BINARY_DIR) / "render_test_shot.png";
+  // One file an API: the two may run at once.
+  const auto path = std::filesystem::path(WORKSITE_BINARY_DIR) /
+                    ("render_test_shot_" + test::glApiTestName({GetParam(), 0}) + ".png");
   ASSERT_TRUE(own.find<Screenshotter>()->capture(path.string(), 320, 180, error)) << error;
   int w = 0, h = 0, n = 0;
   stbi_uc* image = stbi_load(path.string().c_str(), &w, &h, &n, 3);
@@ -237,15 +226,9 @@ TEST_F(GlRender, ScreenshotOfALitBoxUnderTheSky) {
   EXPECT_NE(error.find("size 0 x 10"), std::string::npos) << error;
 }
 
-}  // namespace
-}  // namespace ws
-
-namespace ws {
-namespace {
-
 // The terrain's mesh on the GPU follows edits by rewriting just the edited rectangle and the
 // ring of samples whose normals read it; a reflected write and a new size take that road too.
-TEST_F(GlRender, TerrainMeshRewritesJustWhatAnEditChanged) {
+TEST_P(GlRender, TerrainMeshRewritesJustWhatAnEditChanged) {
   auto* terrain = engine.createObject("Ground")->addComponent<Terrain>();
   terrain->heightmapResolution = 300;  // chunks of 128 cells: 3 x 3, narrower at the far edges
   terrain->size = {299, 10, 299};
@@ -281,6 +264,8 @@ TEST_F(GlRender, TerrainMeshRewritesJustWhatAnEditChanged) {
   EXPECT_EQ(mesh.positionsOnGpu(299, 299).front(), Vec3(598, 4, 598));
   EXPECT_EQ(mesh.positionsOnGpu(128, 128).front(), Vec3(256, 10, 256));
 }
+
+INSTANTIATE_TEST_SUITE_P(Apis, GlRender, test::kGlApis, test::glApiTestName);
 
 }  // namespace
 }  // namespace ws
