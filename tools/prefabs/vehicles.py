@@ -290,6 +290,11 @@ def dump_truck():
                extra=[key("E")]),
         button("Engine Off", (380, 40), (150, 80), "ENGINE OFF", [0.6, 0.15, 0.1, 0.9], click=[call(R, "truckdamper", "StopEngine")],
                extra=[key("Q")]),
+        # Driving by touch: the pedals and the steering stand for the arrow keys' axes.
+        screen_button(R + "/HUD/Gas", (540, -260), (150, 80), "GAS", [0.15, 0.6, 0.2, 0.9], axis="Vertical", value=1),
+        screen_button(R + "/HUD/Brake", (380, -260), (150, 80), "BRAKE", [0.75, 0.15, 0.12, 0.9], axis="Vertical", value=-1),
+        screen_button(R + "/HUD/Left", (-560, -200), (110, 100), "<", [1, 1, 1, 0.85], axis="Horizontal", value=-1, text_color=(0.1, 0.1, 0.1, 1)),
+        screen_button(R + "/HUD/Right", (-430, -200), (110, 100), ">", [1, 1, 1, 0.85], axis="Horizontal", value=1, text_color=(0.1, 0.1, 0.1, 1)),
         ui("Help", (0, -345), (1200, 30), [{"type": "Text", "text": "Arrows drive  -  PageUp / PageDown tip the bed  -  G opens the gate, F locks it  -  E engine on, Q off",
                                           "fontSize": 18, "color": [1, 1, 1, 1], "alignment": "MiddleCenter"}])]}
     return {"model": "models/dump_truck.glb", "name": R, "components": [
