@@ -2,12 +2,9 @@
 
 #include <deque>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/asset.h"
@@ -16,8 +13,11 @@
 #include "engine/core/value_path.h"
 #include "engine/scene/asset_sections.h"
 #include "engine/scene/json_file.h"
-#include "engine/scene/model_instance.h"
+#include "engine/scene/scene_errors.h"
 #include "engine/scene/scene_file_policy.h"
+#include "engine/scene/scene_models.h"
+#include "engine/scene/scene_path_index.h"
+#include "engine/scene/scene_prefabs.h"
 
 namespace ws {
 
@@ -44,11 +44,8 @@ struct PendingField {
 };
 
 // Bounds of what one scene may build, so a hostile file cannot exhaust stack or memory.
-constexpr int kMaxPrefabDepth = 16;
 constexpr int kMaxObjectDepth = 100;
 constexpr std::size_t kMaxObjects = 200000;
-constexpr std::size_t kMaxErrors = 100;
-constexpr std::size_t kMaxNameWarnings = 20;
 [[maybe_unused]] const bool kSettingsDeclared = (Scene::declareSettings({"fixedStep"}), true);
 constexpr float kMinFixedStep = 0.001f;
 constexpr float kMaxFixedStep = 1.0f;
@@ -83,14 +80,15 @@ const ObjectKey* objectKey(std::string_view key) {
 class Builder final : public RefResolver {
  public:
   Builder(Engine& engine, std::string file, std::string assetsDir)
-      : engine_(engine), file_(std::move(file)), assetsDir_(std::move(assetsDir)) {
-    folder_ = fs::path(file_).parent_path().string();
-  }
+      : engine_(engine),
+        file_(std::move(file)),
+        folder_(fs::path(file_).parent_path().string()),
+        assetsDir_(std::move(assetsDir)) {}
 
   bool build(const Json& doc, std::string& error) {
     if (!doc.is_object()) {
       fail(file_, "", "a scene is a JSON object, got " + describeJson(doc));
-      return finish(error);
+      return errors_.report(error);
     }
     Scene& scene = engine_.scene();
     scene.file = file_;
@@ -117,7 +115,7 @@ class Builder final : public RefResolver {
         fail(file_, at, "unknown key '" + key + "' (a scene has name, settings, assets, objects)");
       }
     }
-    indexPaths();
+    paths_.rebuild(engine_, file_);
     // Assets first: components may name them, and an asset's files are read once its own
     // fields are set.
     for (auto& p : assetFields_) apply(p);
@@ -132,7 +130,7 @@ class Builder final : public RefResolver {
     }
     for (auto& p : componentFields_) apply(p);
     if (errors_.empty()) engine_.setFixedStep(fixedStep_);
-    return finish(error);
+    return errors_.report(error);
   }
 
   // One object entry of `file_` built into the running scene, its entry at `at`.
@@ -140,10 +138,10 @@ class Builder final : public RefResolver {
                   std::string& error) {
     adding_ = true;
     object = buildObject(entry, file_, at, parent, nullptr, nullptr);
-    indexPaths();
+    paths_.rebuild(engine_, file_);
     for (auto& p : assetFields_) apply(p);
     for (auto& p : componentFields_) apply(p);
-    return finish(error) && object;
+    return errors_.report(error) && object;
   }
 
   void unsupported(const std::string& field, const char* why, const Json& value) override {
@@ -161,9 +159,9 @@ class Builder final : public RefResolver {
     for (const PrefabScope* s = scope_; s; s = s->outer) {
       if (!s->instance || first != s->rootName) continue;
       if (rest.empty()) return s->instance;
-      if (GameObject* o = findIndexed(s->instance->path() + "/" + rest)) return o;
+      if (GameObject* o = paths_.find(s->instance->path() + "/" + rest)) return o;
     }
-    return findIndexed(text);
+    return paths_.find(text);
   }
 
   std::shared_ptr<Asset> resolveAsset(std::string_view name) override {
@@ -173,91 +171,18 @@ class Builder final : public RefResolver {
   }
 
  private:
-  // Each distinct error once: a prefab used a thousand times has one fault, not a thousand.
   void fail(const std::string& file, const std::string& pointer, const std::string& reason) {
-    std::string line = locatedError(file, pointer, reason);
-    if (!errorSet_.insert(line).second) return;
-    if (errors_.size() < kMaxErrors)
-      errors_.push_back(std::move(line));
-    else
-      ++moreErrors_;
-  }
-
-  bool finish(std::string& error) {
-    error.clear();
-    for (const auto& e : errors_) error += (error.empty() ? "" : "\n") + e;
-    if (moreErrors_) error += "\n... and " + std::to_string(moreErrors_) + " more errors";
-    return errors_.empty();
-  }
-
-  // First in scene order wins, as Engine::findPath finds it. Sibling names that collide, and
-  // names holding the path separator, are said once each: such objects cannot all be reached.
-  void indexPaths() {
-    struct Entry {
-      GameObject* object;
-      std::string path;
-      int index;  // among its siblings
-    };
-    std::vector<Entry> stack;
-    const auto& roots = engine_.scene().rootTransforms();
-    for (int i = static_cast<int>(roots.size()) - 1; i >= 0; --i)
-      stack.push_back({&roots[i]->gameObject(), roots[i]->gameObject().name, i});
-    std::set<std::string> warned;
-    // A file of thousands of clashing names gets a few lines and a count, not a line each.
-    int unsaid = 0;
-    const auto warn = [&](const std::string& path, const std::function<std::string()>& text) {
-      if (!warned.insert(path).second) return;
-      if (warned.size() <= kMaxNameWarnings)
-        engine_.log().warning(file_ + ": " + text());
-      else
-        ++unsaid;
-    };
-    while (!stack.empty()) {
-      Entry e = std::move(stack.back());
-      stack.pop_back();
-      if (e.object->name.find('/') != std::string::npos)
-        warn(e.path, [&] {
-          return "object '" + e.path + "' has a '/' in its name; a path cannot reach it";
-        });
-      if (const auto [first, added] = paths_.emplace(e.path, e.object); !added) {
-        warn(e.path, [&, first = first->second] {
-          GameObject* parent = e.object->parent();
-          const std::string both =
-              std::to_string(first->transform().siblingIndex()) + " and " + std::to_string(e.index);
-          return "objects share the path '" + e.path + "' (" +
-                 (parent ? "children " + both + " of '" + parent->path() + "'"
-                         : "root objects " + both) +
-                 "); references and paths find the first";
-        });
-      }
-      const int n = e.object->childCount();
-      for (int i = n - 1; i >= 0; --i) {
-        GameObject* c = e.object->child(i);
-        stack.push_back({c, e.path + "/" + c->name, i});
-      }
-    }
-    if (unsaid > 0)
-      engine_.log().warning(file_ + ": " + std::to_string(unsaid) +
-                            " more objects whose names clash or hold a '/'");
-  }
-
-  GameObject* findIndexed(const std::string& path) const {
-    auto it = paths_.find(path);
-    return it == paths_.end() ? nullptr : it->second;
+    errors_.fail(file, pointer, reason);
   }
 
   // Files a scene names pass the scene file policy; a refusal is kept for the error.
   FileResolver fileResolver() {
     return [this](const std::string& relative) -> std::optional<std::string> {
       std::string reason;
-      auto found = resolveFile(relative, reason);
+      auto found = resolveSceneFile(relative, folder_, assetsDir_, reason);
       if (!found) refusal_ = reason;
       return found;
     };
-  }
-
-  std::optional<std::string> resolveFile(const std::string& relative, std::string& reason) const {
-    return resolveSceneFile(relative, folder_, assetsDir_, reason);
   }
 
   void readSettings(const Json& value, const std::string& at) {
@@ -472,65 +397,23 @@ class Builder final : public RefResolver {
     }
   }
 
-  const Json* readPrefab(const std::string& name, std::string& path, std::string& reason) {
-    const std::string relative = name.ends_with(".json") ? name : "prefabs/" + name + ".json";
-    std::string refused;
-    auto found = resolveFile(relative, refused);
-    if (!found) {
-      reason = "missing prefab '" + name + "' (" + refused + ")";
-      return nullptr;
-    }
-    path = *found;
-    auto it = prefabs_.find(path);
-    if (it != prefabs_.end()) return &it->second;
-    auto doc = readJsonFile(path, reason);
-    if (!doc) return nullptr;
-    return &prefabs_.emplace(path, std::move(*doc)).first->second;
-  }
-
   GameObject* buildPrefabInstance(const Json& j, const std::string& file, const std::string& at,
                                   GameObject* parent, const PrefabScope* scope) {
-    const std::string prefabAt = childPointer(at, "prefab");
-    if (!j["prefab"].is_string()) {
-      fail(file, prefabAt, "expected a prefab name, got " + describeJson(j["prefab"]));
-      return nullptr;
-    }
-    const std::string name = j["prefab"].get<std::string>();
-    std::string path, reason;
-    const Json* doc = readPrefab(name, path, reason);
-    if (!doc) {
-      fail(file, prefabAt, reason);
-      return nullptr;
-    }
-    // Refused at its first repeat: expanding it again would only ever repeat the same tree.
-    for (const std::string& open : expanding_)
-      if (open == path) {
-        std::string chain;
-        for (const std::string& p : expanding_) chain += fs::path(p).stem().string() + " > ";
-        fail(file, prefabAt, "prefab '" + name + "' includes itself (" + chain + name + ")");
-        return nullptr;
-      }
-    if (static_cast<int>(expanding_.size()) >= kMaxPrefabDepth) {
-      fail(file, prefabAt,
-           "prefabs nested deeper than " + std::to_string(kMaxPrefabDepth) + " levels");
-      return nullptr;
-    }
-    if (!doc->is_object()) {
-      fail(path, "", "a prefab is one object, got " + describeJson(*doc));
-      return nullptr;
-    }
+    std::string path;
+    const Json* doc = prefabs_.open(j, file, at, path);
+    if (!doc) return nullptr;
     // A prefab brings the assets its parts need (a machine's animation clips); instances of
     // one prefab share them.
-    if (doc->contains("assets") && prefabAssets_.insert(path).second)
+    if (doc->contains("assets") && prefabs_.firstAssets(path))
       createAssets((*doc)["assets"], path, "/assets");
     PrefabScope& inner = scopes_.emplace_back();
     inner.rootName = doc->contains("name") && (*doc)["name"].is_string()
                          ? (*doc)["name"].get<std::string>()
                          : "GameObject";
     inner.outer = scope;
-    expanding_.push_back(path);
+    prefabs_.enter(path);
     GameObject* object = buildObject(*doc, path, "", parent, &inner, &inner);
-    expanding_.pop_back();
+    prefabs_.leave();
     if (!object) return nullptr;
     applyInstanceKeys(*object, j, file, at, scope);
     return object;
@@ -545,53 +428,12 @@ class Builder final : public RefResolver {
     if (j.contains("set")) applyOverrides(object, j["set"], file, childPointer(at, "set"), scope);
   }
 
-  std::shared_ptr<Model> readModel(const std::string& name, std::string& reason) {
-    std::string refused;
-    auto found = resolveFile(name, refused);
-    if (!found) {
-      reason = "missing model '" + name + "' (" + refused + ")";
-      return nullptr;
-    }
-    auto it = models_.find(*found);
-    if (it != models_.end()) return it->second;
-    auto model = loadGltfModel(*found, reason);
-    if (!model) {
-      reason = "model '" + *found + "' could not be read: " + reason;
-      return nullptr;
-    }
-    // Its meshes, materials and pictures join the scene's assets, so fields can name them.
-    auto& assets = engine_.scene().assets;
-    for (const auto& m : model->meshes) assets.try_emplace(m->name, m);
-    for (const auto& m : model->materials) assets.try_emplace(m->name, m);
-    for (const auto& t : model->textures) assets.try_emplace(t->name, t);
-    return models_.emplace(*found, std::move(model)).first->second;
-  }
-
   // A model file placed as a tree of objects, one a node.
   GameObject* buildModelInstance(const Json& j, const std::string& file, const std::string& at,
                                  GameObject* parent, const PrefabScope* scope,
                                  PrefabScope* rootOf) {
-    const std::string modelAt = childPointer(at, "model");
-    if (!j["model"].is_string()) {
-      fail(file, modelAt, "expected a model file name, got " + describeJson(j["model"]));
-      return nullptr;
-    }
-    if (j.contains("prefab")) {
-      fail(file, modelAt, "an object places a prefab or a model, not both");
-      return nullptr;
-    }
-    const std::string name = j["model"].get<std::string>();
-    std::string reason;
-    auto model = readModel(name, reason);
-    if (!model) {
-      fail(file, modelAt, reason);
-      return nullptr;
-    }
-    // The model's materials are assets of the scene by their FILE/NAME, so a component can
-    // name one (a lamp material whose glow it switches).
-    for (const auto& m : model->materials)
-      if (m) engine_.scene().assets.emplace(m->name, m);
-    GameObject* object = instantiateModel(engine_, *model, parent, fs::path(name).stem().string());
+    GameObject* object = models_.place(j, file, at, parent);
+    if (!object) return nullptr;
     if (rootOf) {
       rootOf->instance = object;
       // A prefab that is a model and names no root is spelled by its model's root node.
@@ -683,19 +525,15 @@ class Builder final : public RefResolver {
   std::string file_;
   std::string folder_;
   std::string assetsDir_;
-  std::vector<std::string> errors_;
+  SceneErrors errors_;
   std::vector<PendingField> assetFields_;
   std::vector<PendingField> componentFields_;
   std::map<std::string, std::pair<std::string, std::string>> assetPointers_;  // file, pointer
-  std::map<std::string, Json> prefabs_;  // node-based: values stay put while fields wait
-  std::map<std::string, std::shared_ptr<Model>> models_;  // by resolved path
-  std::set<std::string> prefabAssets_;                    // prefab files whose assets exist
+  ScenePrefabs prefabs_{errors_, folder_, assetsDir_};
+  SceneModels models_{engine_, errors_, folder_, assetsDir_};
   std::deque<PrefabScope> scopes_;
   const PrefabScope* scope_ = nullptr;
-  std::vector<std::string> expanding_;  // prefab files being built, outermost first
-  std::set<std::string> errorSet_;
-  std::size_t moreErrors_ = 0;
-  std::unordered_map<std::string, GameObject*> paths_;
+  ScenePathIndex paths_;
   std::string refusal_;  // why the last file a scene named was not resolved
   float fixedStep_ = 0.02f;
   bool adding_ = false;  // building one object into a running scene
