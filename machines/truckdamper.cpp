@@ -19,11 +19,15 @@ WS_REFLECT(truckdamper, t) {
       .field("_tailgateLocked", &C::_tailgateLocked)
       .field("kaldir", &C::kaldir)
       .field("indir", &C::indir)
+      .field("leverUp", &C::leverUp)
+      .field("leverDown", &C::leverDown)
       .field("_isEngineOn", &C::_isEngineOn)
       .property("DumpBedTilt", &C::DumpBedTilt, &C::SetDumpBedTilt)
       .property("IsEngineOn", &C::IsEngineOn, &C::SetIsEngineOn)
       .hold("kaldirsistem", "kaldirdur", &C::kaldir)
       .hold("indirsistem", "indirdur", &C::indir)
+      .hold("MoveDumpBedUp", "MoveDumpBedUpEnd", &C::leverUp)
+      .hold("MoveDumpBedDown", "MoveDumpBedDownEnd", &C::leverDown)
       .method("kaldirmsistem", &C::kaldirmsistem)
       .method("indirmesistem", &C::indirmesistem)
       .method("MoveDumpBed", &C::MoveDumpBed)
@@ -51,8 +55,11 @@ void truckdamper::Update() {
     kaldirmsistem();
   }
   if (indir) indirmesistem();
+  const int lever = int(leverUp) - int(leverDown);
+  if (lever != 0) MoveDumpBed(lever);
   // The cab lever shows what the bed buttons ask for, and springs back when they are let go.
-  UpdateLevers(kaldir == indir ? 0 : kaldir ? 1 : -1);
+  const int asked = int(kaldir || leverUp) - int(indir || leverDown);
+  UpdateLevers(asked);
 }
 
 void truckdamper::kaldirmsistem() { tiltBy(engine().time().deltaTime * dumpBedSpeed); }

@@ -21,6 +21,10 @@ class truckdamper : public Component {
   bool _tailgateLocked = true;
   bool kaldir = false;  // held: kaldirsistem / kaldirdur
   bool indir = false;   // held: indirsistem / indirdur
+  // Held: the cab lever's own buttons, which move the bed through MoveDumpBed, so only with
+  // the engine on.
+  bool leverUp = false;    // MoveDumpBedUp / MoveDumpBedUpEnd
+  bool leverDown = false;  // MoveDumpBedDown / MoveDumpBedDownEnd
   bool _isEngineOn = true;
 
   float DumpBedTilt() const { return _dumpBedTilt; }

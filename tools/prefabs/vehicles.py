@@ -282,6 +282,15 @@ def dump_truck():
                down=[call(R, "truckdamper", "indirsistem"), call(R + "/Hydraulics", "AudioSource", "play")],
                up=[call(R, "truckdamper", "indirdur"), call(R + "/Hydraulics", "AudioSource", "stop")], text_color=(0.1, 0.1, 0.1, 1),
                extra=[key("PageDown")]),
+        # The cab lever's own pair tips the bed only with the engine running.
+        button("Lever Up", (220, -60), (150, 80), "LEVER UP", [0.8, 0.55, 0.1, 0.9],
+               down=[call(R, "truckdamper", "MoveDumpBedUp"), call(R + "/Hydraulics", "AudioSource", "play")],
+               up=[call(R, "truckdamper", "MoveDumpBedUpEnd"), call(R + "/Hydraulics", "AudioSource", "stop")], text_color=(0.1, 0.1, 0.1, 1),
+               extra=[key("Home")]),
+        button("Lever Down", (220, -160), (150, 80), "LEVER DOWN", [0.75, 0.75, 0.75, 0.9],
+               down=[call(R, "truckdamper", "MoveDumpBedDown"), call(R + "/Hydraulics", "AudioSource", "play")],
+               up=[call(R, "truckdamper", "MoveDumpBedDownEnd"), call(R + "/Hydraulics", "AudioSource", "stop")], text_color=(0.1, 0.1, 0.1, 1),
+               extra=[key("End")]),
         button("Gate Open", (380, -60), (150, 80), "GATE OPEN", [0.2, 0.5, 0.8, 0.9], click=[call(R, "truckdamper", "UnlockTailgate")],
                extra=[key("G")]),
         button("Gate Lock", (380, -160), (150, 80), "GATE LOCK", [0.2, 0.5, 0.8, 0.9], click=[call(R, "truckdamper", "LockTailgate")],
@@ -295,7 +304,7 @@ def dump_truck():
         screen_button(R + "/HUD/Brake", (380, -260), (150, 80), "BRAKE", [0.75, 0.15, 0.12, 0.9], axis="Vertical", value=-1),
         screen_button(R + "/HUD/Left", (-560, -200), (110, 100), "<", [1, 1, 1, 0.85], axis="Horizontal", value=-1, text_color=(0.1, 0.1, 0.1, 1)),
         screen_button(R + "/HUD/Right", (-430, -200), (110, 100), ">", [1, 1, 1, 0.85], axis="Horizontal", value=1, text_color=(0.1, 0.1, 0.1, 1)),
-        ui("Help", (0, -345), (1200, 30), [{"type": "Text", "text": "Arrows drive  -  PageUp / PageDown tip the bed  -  G opens the gate, F locks it  -  E engine on, Q off",
+        ui("Help", (0, -345), (1200, 30), [{"type": "Text", "text": "Arrows drive  -  PgUp / PgDn tip the bed  -  Home / End lever, engine on  -  G opens the gate, F locks it  -  E engine on, Q off",
                                           "fontSize": 18, "color": [1, 1, 1, 1], "alignment": "MiddleCenter"}])]}
     return {"model": "models/dump_truck.glb", "name": R, "components": [
         {"type": "RigidBody", "mass": 6000, "angularDrag": 0.1, "centerOfMass": [0, 0.8, 0.3]},
