@@ -180,5 +180,21 @@ TEST_F(PhysicsTest, KinematicBodiesMeetOnlyDynamicBodiesAndTriggers) {
   EXPECT_EQ(liftLog->calls, (std::vector<std::string>{"hit:Crate"}));
 }
 
+// A machine's kinematic bucket reaching into its own chassis neither pushes it nor hears it,
+// while it still meets and pushes another machine's chassis.
+TEST_F(PhysicsTest, AKinematicPartNeverMeetsTheBodyThatCarriesIt) {
+  ground();
+  GameObject* machine = box("Machine", Vec3(0, 0.5f, 0), 8000, Vec3(2, 1, 4));
+  GameObject* bucket = box("Bucket", Vec3(0, 0.5f, 2.3f), 1, Vec3(1));
+  bucket->transform().setParent(&machine->transform());
+  bucket->getComponent<RigidBody>()->isKinematic = true;
+  auto* bucketLog = bucket->addComponent<EventLog>();
+  GameObject* other = box("Other", Vec3(0, 0.5f, 3.6f), 8000, Vec3(2, 1, 2));
+  run(1);
+  EXPECT_EQ(bucketLog->calls, (std::vector<std::string>{"hit:Other"}));
+  EXPECT_NEAR(machine->transform().position().z, 0, 0.01f);
+  EXPECT_GT(other->transform().position().z, 3.7f);
+}
+
 }  // namespace
 }  // namespace ws::test

@@ -49,13 +49,19 @@ void ChaseCamera::place(float dt, bool snap) {
   const Quat heading = fromEuler(Vec3(0, yaw_, 0));
   Vec3 wanted = t.position() + heading * Vec3(0, height, -distance);
 
-  // Nothing solid between the focus and the camera, the target's own body aside.
+  // Nothing solid between the focus and the camera, the target's own body and parts (an arm
+  // reaching behind it) aside.
   const RigidBody* own = target->getComponent<RigidBody>();
+  auto ownPart = [&](const GameObject* o) {
+    for (; o; o = o->parent())
+      if (o == target.get()) return true;
+    return false;
+  };
   const Vec3 toWanted = wanted - focus;
   const float length = glm::length(toWanted);
   if (length > 1e-4f) {
     for (const RaycastHit& hit : Physics::raycastAll(engine(), focus, toWanted / length, length)) {
-      if (own && hit.rigidbody == own) continue;
+      if ((own && hit.rigidbody == own) || ownPart(hit.gameObject.get())) continue;
       wanted = hit.point - toWanted / length * groundClearance;
       break;
     }
