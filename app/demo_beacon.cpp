@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/prefs/prefs.h"
 
 namespace ws {

@@ -13,6 +13,7 @@
 #include "engine/backend/ui_pointer_router.h"
 #include "engine/core/engine.h"
 #include "engine/core/file_write.h"
+#include "engine/core/reflection.h"
 #include "engine/core/value_path.h"
 #include "engine/input/scripted_input_backend.h"
 #include "engine/prefs/prefs.h"

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/engine.h"
+#include "engine/core/json.h"
 #include "engine/scene/scene_files.h"
 
 namespace {

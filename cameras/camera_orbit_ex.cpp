@@ -1,6 +1,7 @@
 #include "cameras/camera_orbit_ex.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/input/input.h"
 #include "engine/physics/ground_clearance.h"
 

@@ -1,6 +1,7 @@
 #include "cameras/character_control.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
 

@@ -2,6 +2,7 @@
 
 #include "cameras/camera_move.h"
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 
 namespace ws {
 

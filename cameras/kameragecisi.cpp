@@ -1,6 +1,7 @@
 #include "cameras/kameragecisi.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 
 namespace ws {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/render/camera.h"
 #include "engine/render/flare_layer.h"
 #include "engine/render/quality_settings.h"

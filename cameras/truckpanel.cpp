@@ -1,5 +1,7 @@
 #include "cameras/truckpanel.h"
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 WS_REFLECT(truckpanel, t) { t.field("panel", &truckpanel::panel); }

@@ -5,6 +5,7 @@
 
 #include "crane/menu_scene_sym.h"
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/input/input.h"
 #include "engine/physics/ground_clearance.h"
 #include "engine/render/texture.h"

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/component.h"
+#include "engine/core/keycode.h"
 #include "engine/core/object.h"
 #include "engine/input/cursor_state.h"
 

@@ -3,6 +3,7 @@
 #include "crane/menu_scene_sym.h"
 #include "crane/orvik_compact_hook.h"
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/constant_force.h"

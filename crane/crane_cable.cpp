@@ -1,5 +1,6 @@
 #include "crane/crane_cable.h"
 
+#include "engine/core/reflection.h"
 #include "engine/render/line_renderer.h"
 
 namespace ws {

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/input/input.h"
 #include "engine/packages/crane_truck_kit/crane_carrier_body.h"
 #include "engine/physics/physics_types.h"

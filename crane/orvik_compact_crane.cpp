@@ -7,6 +7,7 @@
 #include "crane/orvik_compact_support.h"
 #include "crane/slew_angle_text.h"
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/input/input.h"
 #include "engine/packages/crane_truck_kit/crane_carrier_body.h"
 #include "engine/physics/rigid_body.h"

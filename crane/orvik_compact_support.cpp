@@ -3,6 +3,7 @@
 #include "crane/crane_tints.h"
 #include "crane/orvik_compact_crane.h"
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -1,6 +1,7 @@
 #include "digging/dump_truck_controller_kova.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/ui/joystick.h"
 #include "machines/joystick_flags.h"
 

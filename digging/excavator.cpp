@@ -2,6 +2,7 @@
 
 #include "digging/terrain_deform_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/physics/collider.h"
 
 namespace ws {

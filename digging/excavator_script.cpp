@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/reflection.h"
 #include "engine/input/input.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"

@@ -5,6 +5,7 @@
 #include "digging/working_sound.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/input/input.h"
 #include "engine/ui/joystick.h"
 #include "machines/part_motion.h"

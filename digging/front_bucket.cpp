@@ -3,6 +3,7 @@
 #include "digging/rear_arron.h"
 #include "digging/working_sound.h"
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/input/input.h"
 #include "machines/part_motion.h"
 

@@ -2,6 +2,7 @@
 
 #include "digging/excavator_script.h"
 #include "engine/anim/animator.h"
+#include "engine/core/reflection.h"
 
 namespace ws {
 

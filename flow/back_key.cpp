@@ -1,6 +1,7 @@
 #include "flow/back_key.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/input/input.h"
 
 namespace ws {

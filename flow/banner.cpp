@@ -1,6 +1,7 @@
 #include "flow/banner.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/packages/ads/ad_banner_view.h"
 
 namespace ws {

@@ -1,6 +1,7 @@
 #include "flow/bolumac.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 
 namespace ws {
 

@@ -1,6 +1,7 @@
 #include "flow/kontrol.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/material.h"
 #include "engine/render/quality_settings.h"

@@ -1,5 +1,6 @@
 #include "flow/level_loader.h"
 
+#include "engine/core/reflection.h"
 #include "flow/level_groups.h"
 #include "flow/saved_keys.h"
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/packages/parking_kit/park_level_manager.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/ui/text.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/packages/scene_loader/scene_loading_manager.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/text.h"

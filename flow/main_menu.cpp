@@ -1,6 +1,7 @@
 #include "flow/main_menu.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 
 namespace ws {
 

@@ -1,6 +1,7 @@
 #include "flow/menu_camera.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 
 namespace ws {
 

@@ -1,6 +1,7 @@
 #include "flow/prefs.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/prefs/prefs.h"
 
 namespace ws {

@@ -1,6 +1,7 @@
 #include "flow/reklam_interstitial.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/packages/ads/interstitial_ad.h"
 
 namespace ws {

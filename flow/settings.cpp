@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/quality_settings.h"
 #include "engine/ui/dropdown.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/packages/parking_kit/park_level_manager.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/quality_settings.h"

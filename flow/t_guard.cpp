@@ -1,5 +1,6 @@
 #include "flow/t_guard.h"
 
+#include "engine/core/reflection.h"
 #include "flow/garage_items.h"
 
 namespace ws {

@@ -1,5 +1,6 @@
 #include "flow/t_horn.h"
 
+#include "engine/core/reflection.h"
 #include "flow/garage_items.h"
 
 namespace ws {

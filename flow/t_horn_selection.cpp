@@ -1,6 +1,7 @@
 #include "flow/t_horn_selection.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "flow/garage_items.h"
 #include "flow/t_horn.h"
 

@@ -1,5 +1,6 @@
 #include "flow/tests.h"
 
+#include "engine/core/reflection.h"
 #include "engine/ui/joystick.h"
 
 namespace ws {

@@ -1,5 +1,7 @@
 #include "machines/driven_vehicle.h"
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 WS_REFLECT(DrivenVehicle, t) {}

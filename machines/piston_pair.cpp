@@ -1,5 +1,6 @@
 #include "machines/piston_pair.h"
 
+#include "engine/core/reflection.h"
 #include "machines/part_motion.h"
 
 namespace ws {

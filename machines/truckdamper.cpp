@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/packages/heavy_machinery/rotating_mechanical_part.h"
 #include "engine/physics/hinge_joint.h"
 

@@ -1,6 +1,7 @@
 #include "missions/aracsensoriki.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/packages/vehicle_physics/car_controller.h"
 #include "engine/physics/rigid_body.h"
 #include "machines/driven_vehicle.h"

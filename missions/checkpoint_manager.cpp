@@ -1,6 +1,7 @@
 #include "missions/checkpoint_manager.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/packages/parking_kit/park_flash_light.h"
 
 namespace ws {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/physics/box_collider.h"
 #include "engine/prefs/prefs.h"
 #include "flow/saved_keys.h"

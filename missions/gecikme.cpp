@@ -1,6 +1,7 @@
 #include "missions/gecikme.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 
 namespace ws {
 

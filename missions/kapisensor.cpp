@@ -1,6 +1,7 @@
 #include "missions/kapisensor.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "missions/stage_steps.h"
 
 namespace ws {

@@ -1,6 +1,7 @@
 #include "missions/kargo.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 
 namespace ws {
 

@@ -1,5 +1,7 @@
 #include "missions/kargodozer.h"
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 WS_REFLECT(kargodozer, t) {}

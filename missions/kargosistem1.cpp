@@ -1,6 +1,7 @@
 #include "missions/kargosistem1.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 
 namespace ws {
 

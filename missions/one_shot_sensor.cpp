@@ -1,5 +1,6 @@
 #include "missions/one_shot_sensor.h"
 
+#include "engine/core/reflection.h"
 #include "engine/physics/collider.h"
 #include "missions/stage_steps.h"
 

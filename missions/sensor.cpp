@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/packages/vehicle_physics/car_controller.h"
 #include "engine/physics/rigid_body.h"
 #include "machines/driven_vehicle.h"

@@ -1,6 +1,7 @@
 #include "missions/sensorrigid.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/packages/vehicle_physics/car_controller.h"
 #include "missions/stage_steps.h"
 

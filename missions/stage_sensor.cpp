@@ -1,6 +1,7 @@
 #include "missions/stage_sensor.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/physics/collider.h"
 
 namespace ws {

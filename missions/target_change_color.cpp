@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 

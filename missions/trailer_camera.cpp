@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/packages/parking_kit/park_camera_manager.h"
 #include "engine/packages/parking_kit/park_checkpoint.h"
 #include "engine/physics/collider.h"

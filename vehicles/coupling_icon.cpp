@@ -1,5 +1,6 @@
 #include "vehicles/coupling_icon.h"
 
+#include "engine/core/reflection.h"
 #include "engine/packages/crane_truck_kit/truck_trailer.h"
 
 namespace ws {

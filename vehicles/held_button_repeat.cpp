@@ -1,5 +1,7 @@
 #include "vehicles/held_button_repeat.h"
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 WS_REFLECT(HeldButtonRepeat, t) {

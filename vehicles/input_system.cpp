@@ -1,13 +1,13 @@
 #include "vehicles/input_system.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/input/input.h"
 #include "engine/packages/parking_kit/park_camera_manager.h"
 #include "engine/packages/parking_kit/park_horn.h"
 #include "engine/packages/parking_kit/park_steering_wheel.h"
 #include "engine/packages/parking_kit/park_vehicle_controller.h"
 #include "engine/prefs/prefs.h"
-#include "engine/ui/button_key.h"
 #include "engine/ui/button_key.h"
 #include "engine/ui/image.h"
 

@@ -1,5 +1,6 @@
 #include "vehicles/lamp_glow.h"
 
+#include "engine/core/reflection.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"

@@ -1,6 +1,7 @@
 #include "vehicles/skid_trail.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/reflection.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/text.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/packages/vehicle_physics/car_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/wheel_collider.h"

@@ -1,6 +1,7 @@
 #include "vehicles/wheel_lift_gauge.h"
 
 #include "engine/core/math.h"
+#include "engine/core/reflection.h"
 #include "engine/ui/image.h"
 #include "vehicles/orvik_truck_controller.h"
 

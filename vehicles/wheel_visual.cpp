@@ -1,6 +1,7 @@
 #include "vehicles/wheel_visual.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/core/transform.h"
 #include "engine/physics/wheel_collider.h"
 

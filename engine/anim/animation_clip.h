@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/asset.h"
+#include "engine/core/json.h"
 #include "engine/core/math.h"
 
 namespace ws {

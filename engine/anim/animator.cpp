@@ -6,6 +6,7 @@
 #include "engine/anim/animator_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/reflection.h"
 
 namespace ws {
 

@@ -7,6 +7,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/animator_parameter.h"
 #include "engine/core/component.h"
+#include "engine/core/json.h"
 
 namespace ws {
 

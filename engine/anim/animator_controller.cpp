@@ -1,5 +1,7 @@
 #include "engine/anim/animator_controller.h"
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 WS_STRUCT(AnimatorCondition, s) {

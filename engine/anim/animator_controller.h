@@ -7,6 +7,7 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator_parameter.h"
 #include "engine/core/asset.h"
+#include "engine/core/json.h"
 
 namespace ws {
 

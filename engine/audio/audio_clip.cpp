@@ -2,6 +2,7 @@
 
 #include "engine/audio/wav_file.h"
 #include "engine/core/file_read.h"
+#include "engine/core/reflection.h"
 
 namespace ws {
 

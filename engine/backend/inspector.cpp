@@ -4,6 +4,7 @@
 #include <imgui_stdlib.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 
 namespace ws {
 

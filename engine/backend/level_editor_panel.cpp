@@ -8,6 +8,7 @@
 
 #include "engine/backend/inspector.h"
 #include "engine/core/engine.h"
+#include "engine/core/json.h"
 #include "engine/editor/pick_ray.h"
 #include "engine/editor/placement.h"
 #include "engine/render/camera.h"

@@ -3,6 +3,7 @@
 #include "engine/backend/recorder.h"
 #include "engine/backend/ui_dropdown_list.h"
 #include "engine/core/engine.h"
+#include "engine/core/json.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"

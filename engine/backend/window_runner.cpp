@@ -24,6 +24,7 @@
 #include "engine/backend/window_png.h"
 #include "engine/backend/window_pointer_events.h"
 #include "engine/core/engine.h"
+#include "engine/core/json.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 

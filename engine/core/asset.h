@@ -3,7 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/reflection.h"
+#include "engine/core/object.h"
+#include "engine/core/reflected.h"
 
 namespace ws {
 

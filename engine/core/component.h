@@ -2,7 +2,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/reflection.h"
+#include "engine/core/object.h"
+#include "engine/core/reflected.h"
+#include "engine/core/routine.h"
 
 namespace ws {
 

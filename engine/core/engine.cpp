@@ -4,6 +4,7 @@
 #include <atomic>
 #include <typeinfo>
 
+#include "engine/core/reflection.h"
 #include "engine/core/web.h"
 
 namespace ws {

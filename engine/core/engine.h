@@ -23,6 +23,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/json_fwd.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/routine_scheduler.h"

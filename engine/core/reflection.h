@@ -9,6 +9,9 @@
 //     void Toggle();
 //   };
 //   WS_REFLECT(Lamp, t) { t.field("speed", &Lamp::speed).method("Toggle", &Lamp::Toggle); }
+//
+// The class lives in a header that includes only reflected.h (WS_TYPE, WS_ENUM); the table
+// lives in its .cpp, which includes this file and with it JSON.
 #include <array>
 #include <functional>
 #include <limits>
@@ -24,6 +27,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/object.h"
+#include "engine/core/reflected.h"
 #include "engine/core/routine.h"
 
 namespace ws {
@@ -174,7 +178,6 @@ class TypeRegistry {
 // ---- value codecs ------------------------------------------------------------------------
 
 std::string describeJson(const Json& value);  // "a string", "an array of 2" for messages
-std::vector<std::string> splitEnumNames(const char* list);
 
 template <class T>
 struct Codec;
@@ -187,6 +190,7 @@ concept HasCodec = requires {
 }  // namespace ws
 
 #include "engine/core/codecs.h"
+#include "engine/core/setting_codec.h"
 
 namespace ws {
 
@@ -472,15 +476,6 @@ const TypeInfo& typeOf() {
 
 }  // namespace ws
 
-// Inside a class body: makes the type reflected, with BASE as its reflected base.
-#define WS_TYPE(T, BASE)                                                         \
- public:                                                                         \
-  using ReflectBase = BASE;                                                      \
-  static ::ws::TypeInfo& staticType();                                           \
-  const ::ws::TypeInfo* reflectedType() const override { return &staticType(); } \
-                                                                                 \
- public:
-
 // In the type's .cpp, inside its namespace: the reflection table of T.
 #define WS_REFLECT(T, builder)                                                         \
   static void wsReflect_##T(::ws::TypeBuilder<T>& builder);                            \
@@ -491,9 +486,6 @@ const TypeInfo& typeOf() {
   }                                                                                    \
   [[maybe_unused]] static const bool wsRegistered_##T = (T::staticType(), true);       \
   static void wsReflect_##T([[maybe_unused]] ::ws::TypeBuilder<T>& builder)
-
-// After a struct, in its header: declares its field table.
-#define WS_STRUCT_DECL(S) const ::ws::StructInfo& wsStructInfo(const S*);
 
 // In the struct's .cpp, inside its namespace: the field table of S.
 #define WS_STRUCT(S, builder)                                \
@@ -509,11 +501,3 @@ const TypeInfo& typeOf() {
     return info;                                             \
   }                                                          \
   static void wsStruct_##S(::ws::StructBuilder<S>& builder)
-
-// Declares an enumeration whose members scenes name as text; members count from 0.
-#define WS_ENUM(E, ...)                                                               \
-  enum class E { __VA_ARGS__ };                                                       \
-  inline const std::vector<std::string>& wsEnumNames(const E*) {                      \
-    static const std::vector<std::string> names = ::ws::splitEnumNames(#__VA_ARGS__); \
-    return names;                                                                     \
-  }

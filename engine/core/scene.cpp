@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/json.h"
 
 namespace ws {
 
@@ -12,6 +13,9 @@ std::vector<std::string>& declaredSettings() {
   return keys;
 }
 }  // namespace
+
+Scene::Scene() : settings_(std::make_unique<Json>()) {}
+Scene::~Scene() = default;
 
 void Scene::declareSettings(std::initializer_list<const char*> keys) {
   auto& known = declaredSettings();

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/json.h"
+#include "engine/core/json_fwd.h"
 
 namespace ws {
 
@@ -20,11 +20,16 @@ class Scene {
  public:
   std::string name;
   std::string file;  // the file it came from, if any
-  Json settings;     // the scene file's "settings", for the modules that read them
   std::map<std::string, std::shared_ptr<Asset>> assets;
   // The JSON pointer of each object written in the scene file itself (not built inside a
   // prefab or model), by instance id: where the editor writes that object's changes.
   std::map<int, std::string> entryPointers;
+
+  Scene();
+  ~Scene();
+  // The scene file's "settings", for the modules that read them.
+  Json& settings() { return *settings_; }
+  const Json& settings() const { return *settings_; }
 
   std::vector<Transform*>& rootTransforms() { return roots_; }
   std::vector<GameObject*> rootObjects() const;
@@ -53,6 +58,7 @@ class Scene {
     ++treeVersion_;
   }
 
+  std::unique_ptr<Json> settings_;  // behind a pointer: readers of this header need no JSON
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
   std::vector<GameObject*> order_;

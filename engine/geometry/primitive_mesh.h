@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/reflection.h"
+#include "engine/core/reflected.h"
 #include "engine/geometry/mesh_data.h"
 
 namespace ws {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflected.h"
 
 namespace ws {
 

@@ -1,5 +1,7 @@
 #include "engine/input/touch.h"
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 // A component that keeps the last touch it used shows it like any other field.

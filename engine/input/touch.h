@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflected.h"
 
 namespace ws {
 

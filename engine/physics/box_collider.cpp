@@ -1,5 +1,7 @@
 #include "engine/physics/box_collider.h"
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 WS_REFLECT(BoxCollider, t) {

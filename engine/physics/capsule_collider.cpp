@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 WS_REFLECT(CapsuleCollider, t) {

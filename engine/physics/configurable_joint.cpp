@@ -1,5 +1,7 @@
 #include "engine/physics/configurable_joint.h"
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 WS_REFLECT(ConfigurableJoint, t) {

@@ -1,5 +1,6 @@
 #include "engine/physics/constant_force.h"
 
+#include "engine/core/reflection.h"
 #include "engine/physics/rigid_body.h"
 
 namespace ws {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/physics/physics_world_impl.h"
 #include "engine/physics/rigid_body.h"
 

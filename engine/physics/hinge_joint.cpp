@@ -1,5 +1,7 @@
 #include "engine/physics/hinge_joint.h"
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 WS_REFLECT(HingeJoint, t) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/geometry/shown_mesh.h"
 #include "engine/physics/rigid_body.h"
 

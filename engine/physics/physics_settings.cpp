@@ -33,7 +33,7 @@ bool readNumber(const Json& settings, const char* key, double lo, double hi, boo
 void PhysicsWorld::sceneLoaded() {
   const Scene& scene = engine_.scene();
   std::string error;
-  if (!applySceneSettings(scene.settings, error))
+  if (!applySceneSettings(scene.settings(), error))
     engine_.log().error((scene.file.empty() ? "scene '" + scene.name + "'" : scene.file) + ": " +
                         error);
 }

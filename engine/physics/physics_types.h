@@ -4,7 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflected.h"
 #include "engine/geometry/mesh_data.h"  // Bounds
 
 namespace ws {

@@ -23,7 +23,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_un
   // A world made after its scene loaded still takes the scene's settings; sceneLoaded()
   // tells of bad ones.
   std::string ignored;
-  applySceneSettings(engine.scene().settings, ignored);
+  applySceneSettings(engine.scene().settings(), ignored);
 }
 
 PhysicsWorld::~PhysicsWorld() { sceneUnloading(); }

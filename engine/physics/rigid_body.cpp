@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/physics_world.h"
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 WS_REFLECT(SphereCollider, t) {

@@ -1,6 +1,7 @@
 #include "engine/physics/terrain_collider.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/geometry/terrain.h"
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/terrain_shape.h"

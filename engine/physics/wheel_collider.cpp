@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/physics_world.h"

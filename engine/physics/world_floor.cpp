@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/engine.h"
+#include "engine/core/json.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world_impl.h"
 #include "engine/physics/rigid_body.h"
@@ -55,7 +56,7 @@ bool WorldFloor::floor(float& height) {
     std::erase_if(vehicles_, [](const auto& v) {
       return !v.second.safe.empty() && !v.second.safe.front().body.get();
     });
-    const Json& settings = engine_.scene().settings;
+    const Json& settings = engine_.scene().settings();
     if (settings.is_object() && settings.contains("killDepth") &&
         settings["killDepth"].is_number()) {
       hasFloor_ = true;

@@ -1,5 +1,7 @@
 #include "engine/render/bloom.h"
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 WS_REFLECT(Bloom, t) {

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/render/render_system.h"
 
 namespace ws {

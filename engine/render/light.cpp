@@ -1,5 +1,7 @@
 #include "engine/render/light.h"
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 WS_REFLECT(Light, t) {

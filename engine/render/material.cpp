@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 WS_REFLECT(Material, t) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/asset.h"
+#include "engine/core/math.h"
 #include "engine/render/texture.h"
 
 namespace ws {

@@ -1,6 +1,7 @@
 #include "engine/render/quality_settings.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 
 namespace ws {
 namespace {

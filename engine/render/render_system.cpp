@@ -85,10 +85,10 @@ void RenderSystem::sceneLoaded() {
   std::string error;
   const Scene& scene = engine_.scene();
   const std::string where = scene.file.empty() ? "scene '" + scene.name + "'" : scene.file;
-  if (!settings_.applySceneSettings(scene.settings, error))
+  if (!settings_.applySceneSettings(scene.settings(), error))
     engine_.log().error(where + ": " + error);
   error.clear();
-  if (!quality_.applySceneSettings(scene.settings, error))
+  if (!quality_.applySceneSettings(scene.settings(), error))
     engine_.log().error(where + ": " + error);
 }
 

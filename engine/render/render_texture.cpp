@@ -1,5 +1,7 @@
 #include "engine/render/render_texture.h"
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 WS_REFLECT(RenderTexture, t) { t.field("depth", &RenderTexture::depth); }

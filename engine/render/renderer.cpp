@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 WS_REFLECT(Renderer, t) {

@@ -1,5 +1,7 @@
 #include "engine/render/sun_shafts.h"
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 WS_REFLECT(SunShafts, t) {

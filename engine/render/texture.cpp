@@ -8,6 +8,7 @@
 #include <stb/stb_image.h>
 
 #include "engine/core/file_read.h"
+#include "engine/core/reflection.h"
 
 namespace ws {
 

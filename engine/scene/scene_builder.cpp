@@ -9,6 +9,7 @@
 
 #include "engine/core/asset.h"
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/core/value_evaluator.h"
 #include "engine/core/value_path.h"
 #include "engine/scene/asset_sections.h"
@@ -190,7 +191,7 @@ class Builder final : public RefResolver {
       fail(file_, at, "expected an object, got " + describeJson(value));
       return;
     }
-    engine_.scene().settings = value;
+    engine_.scene().settings() = value;
     for (const auto& [key, setting] : value.items())
       if (!Scene::readsSetting(key))
         engine_.log().warning(locatedError(file_, childPointer(at, key),

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/scene/gltf_model.h"
 #include "engine/scene/json_file.h"
 #include "engine/scene/model_instance.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 WS_REFLECT(Button, t) {

@@ -1,6 +1,7 @@
 #include "engine/ui/button_key.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"

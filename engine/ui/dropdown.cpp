@@ -1,5 +1,7 @@
 #include "engine/ui/dropdown.h"
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 WS_REFLECT(Dropdown, t) {

@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 WS_REFLECT(Image, t) {

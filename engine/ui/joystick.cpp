@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/widget_painter.h"
 

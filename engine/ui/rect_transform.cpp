@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 WS_REFLECT(RectTransform, t) {

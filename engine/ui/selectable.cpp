@@ -1,6 +1,7 @@
 #include "engine/ui/selectable.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 
 namespace ws {
 

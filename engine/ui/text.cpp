@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 WS_REFLECT(Text, t) {

@@ -1,5 +1,7 @@
 #include "engine/ui/toggle.h"
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 WS_REFLECT(Toggle, t) {

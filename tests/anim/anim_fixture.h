@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
+#include "engine/core/json.h"
 #include "engine/scene/scene_builder.h"
 
 namespace ws::testing_support {

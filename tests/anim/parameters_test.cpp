@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "anim_fixture.h"
+#include "engine/core/reflection.h"
 
 namespace ws {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/silent_audio_device.h"
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 
 namespace ws {
 namespace {

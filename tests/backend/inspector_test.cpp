@@ -4,6 +4,7 @@
 
 #include "engine/backend/imgui_layer.h"
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 
 namespace ws {
 

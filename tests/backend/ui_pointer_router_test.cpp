@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/recorder.h"
+#include "engine/core/json.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"

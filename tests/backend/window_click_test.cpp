@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/backend/backend.h"
+#include "engine/core/json.h"
 #include "engine/ui/ui_layout.h"
 #include "tests/backend/ui_fixture.h"
 #include "tests/needs_device.h"

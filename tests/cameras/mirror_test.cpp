@@ -7,6 +7,7 @@
 
 #include "cameras/mirror_reflection.h"
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/reflection.h"
 #include "recorder.h"
 
 namespace ws {

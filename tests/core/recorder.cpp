@@ -1,5 +1,7 @@
 #include "recorder.h"
 
+#include "engine/core/reflection.h"
+
 namespace ws::testing_support {
 
 WS_REFLECT(Recorder, t) {

@@ -1,3 +1,5 @@
+#include "engine/core/reflection.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"

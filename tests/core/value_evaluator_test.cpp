@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/engine_refs.h"
+#include "engine/core/reflection.h"
 
 namespace ws::testing_support {
 

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/editor/level_editor.h"
 #include "engine/render/light.h"
 #include "yard_fixture.h"

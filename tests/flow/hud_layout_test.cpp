@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene_files.h"
 #include "engine/ui/canvas.h"

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/json.h"
 #include "tests/physics/physics_fixture.h"
 
 namespace ws::test {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 
+#include "engine/core/reflection.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/hinge_joint.h"
 #include "tests/physics/physics_fixture.h"

@@ -1,6 +1,7 @@
 // A body that leaves the world is reported once and put back where it last stood.
 #include "engine/physics/world_floor.h"
 
+#include "engine/core/json.h"
 #include "tests/physics/physics_fixture.h"
 
 namespace ws::test {
@@ -16,7 +17,7 @@ struct FallCase {
 class WorldFloorTest : public PhysicsTest, public ::testing::WithParamInterface<FallCase> {};
 
 TEST_P(WorldFloorTest, AVehicleDrivenOffTheEdgeIsPutBackOnceWhereItLastStood) {
-  engine.scene().settings = GetParam().settings;
+  engine.scene().settings() = GetParam().settings;
   ground(0, 20);  // its bottom is at -1
   GameObject* car = box("Car", Vec3(0, 0.5f, 0), 800, Vec3(2, 1, 4));
   GameObject* cab = box("Cab", Vec3(0, 1.5f, 0), 100, Vec3(1.8f, 1, 1.5f));

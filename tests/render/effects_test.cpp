@@ -1,6 +1,7 @@
 // Particles, lines and terrain meshes: the CPU halves of what the backend draws.
 #include <gtest/gtest.h>
 
+#include "engine/core/reflection.h"
 #include "engine/geometry/terrain.h"
 #include "engine/geometry/terrain_mesh.h"
 #include "engine/render/line_renderer.h"

@@ -10,6 +10,7 @@
 #include "engine/backend/egl_context.h"
 #include "engine/backend/gl_renderer.h"
 #include "engine/backend/gl_terrain.h"
+#include "engine/core/reflection.h"
 #include "engine/geometry/terrain.h"
 #include "engine/render/bloom.h"
 #include "engine/render/light.h"

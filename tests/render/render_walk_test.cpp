@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/reflection.h"
 #include "engine/render/render_backend.h"
 #include "tests/render/render_fixture.h"
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/json.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
@@ -91,12 +92,12 @@ TEST_F(RenderProperties, SkyboxIsSwitchedByNameAtRunTime) {
 
 TEST_F(RenderProperties, SceneSettingsApplyAtLoadAndBadOnesAreLogged) {
   engine.scene().file = "scenes/yard.json";
-  engine.scene().settings = Json::parse(R"({"quality": 1, "skybox": "Dusk"})");
+  engine.scene().settings() = Json::parse(R"({"quality": 1, "skybox": "Dusk"})");
   engine.sceneLoaded();
   EXPECT_EQ(quality.level(), 1);
   EXPECT_EQ(settings.skyboxName(), "Dusk");
 
-  engine.scene().settings = Json::parse(R"({"quality": 7, "skybox": "Nope"})");
+  engine.scene().settings() = Json::parse(R"({"quality": 7, "skybox": "Nope"})");
   engine.sceneLoaded();
   EXPECT_EQ(quality.level(), 1);
   std::vector<std::string> errors;

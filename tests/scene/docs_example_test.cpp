@@ -7,6 +7,7 @@
 
 #include "engine/core/asset.h"
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/scene/scene_files.h"
 #include "link_probe.h"
 
@@ -59,7 +60,7 @@ TEST(SceneFormatDoc, TheWorkedExampleLoads) {
   EXPECT_EQ(probe("Yard/Crane2/Hook")->outside.get(), engine.findPath("Ground"));
   EXPECT_EQ(probe("Watcher")->target.get(), engine.findPath("Yard/Crane2/Hook"));
   EXPECT_EQ(engine.scene().assets.count("Paint"), 1u);
-  EXPECT_EQ(engine.scene().settings["quality"], 2);
+  EXPECT_EQ(engine.scene().settings()["quality"], 2);
 }
 
 TEST(SceneFormatDoc, TheModelInstanceExampleLoads) {

@@ -1,5 +1,7 @@
 #include "link_probe.h"
 
+#include "engine/core/reflection.h"
+
 namespace ws::testing_support {
 
 WS_REFLECT(LinkProbe, t) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/engine.h"
+#include "engine/core/json.h"
 #include "engine/scene/scene_files.h"
 #include "engine/ui/text.h"
 #include "link_probe.h"
@@ -69,7 +70,7 @@ TEST_F(SceneLoading, ReferencesReachIntoAndOutOfPrefabInstances) {
   EXPECT_EQ(engine.findPath("Ground")->layer, 11);
   EXPECT_EQ(engine.findPath("Board")->tag, "Untagged");
   EXPECT_FLOAT_EQ(engine.time().fixedDeltaTime, 0.01f);
-  EXPECT_EQ(engine.scene().settings["skybox"], "Day");
+  EXPECT_EQ(engine.scene().settings()["skybox"], "Day");
 }
 
 TEST_F(SceneLoading, AReloadStartsAfreshAndFindsASceneThatNamesItself) {

@@ -1,6 +1,7 @@
 #include "engine/packages/ads/ad_banner_view.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/packages/ads/ad_ui.h"
 #include "engine/ui/canvas.h"
 

@@ -1,6 +1,7 @@
 #include "engine/packages/crane_truck_kit/truck_trailer.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/input/input.h"
 #include "engine/physics/configurable_joint.h"
 #include "engine/physics/rigid_body.h"

@@ -1,6 +1,7 @@
 #include "engine/packages/heavy_machinery/rotating_mechanical_part.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/core/transform.h"
 
 namespace ws {

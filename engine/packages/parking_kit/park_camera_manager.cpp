@@ -1,6 +1,7 @@
 #include "engine/packages/parking_kit/park_camera_manager.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 
 namespace ws {
 

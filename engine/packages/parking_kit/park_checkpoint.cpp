@@ -1,6 +1,7 @@
 #include "engine/packages/parking_kit/park_checkpoint.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 

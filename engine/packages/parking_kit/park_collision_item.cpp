@@ -1,6 +1,7 @@
 #include "engine/packages/parking_kit/park_collision_item.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/packages/parking_kit/park_level_manager.h"
 #include "engine/physics/physics_types.h"
 #include "engine/physics/rigid_body.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/packages/parking_kit/park_saved_keys.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/material.h"

@@ -1,6 +1,7 @@
 #include "engine/packages/parking_kit/park_horn.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/reflection.h"
 
 namespace ws {
 

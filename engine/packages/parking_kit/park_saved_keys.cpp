@@ -1,6 +1,7 @@
 #include "engine/packages/parking_kit/park_saved_keys.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 
 namespace ws {
 

@@ -1,6 +1,7 @@
 #include "engine/packages/parking_kit/park_upgrade_screen.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/packages/parking_kit/park_saved_keys.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/text.h"

@@ -1,6 +1,7 @@
 #include "engine/packages/parking_kit/park_vehicle_controller.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/packages/vehicle_physics/wheel_drive.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"

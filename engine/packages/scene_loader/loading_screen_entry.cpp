@@ -1,5 +1,7 @@
 #include "engine/packages/scene_loader/loading_screen_entry.h"
 
+#include "engine/core/reflection.h"
+
 namespace ws {
 
 WS_STRUCT(LoadingScreenEntry, s) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/reflection.h"
+#include "engine/core/reflected.h"
 #include "engine/render/texture.h"
 
 namespace ws {

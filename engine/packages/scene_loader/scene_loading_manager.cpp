@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/loading_screen.h"
 

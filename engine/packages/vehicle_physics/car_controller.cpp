@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/input/input.h"
 #include "engine/packages/vehicle_physics/wheel_drive.h"
 #include "engine/physics/rigid_body.h"

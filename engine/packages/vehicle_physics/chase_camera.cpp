@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/physics/ground_clearance.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
