@@ -140,6 +140,10 @@ class Runner {
         for (Joystick* j : engine_.findObjectsOfType<Joystick>(true))
           if (j->joystickName == name) j->setValue(value);
       engine_.runFrame(dt);
+      if (!lifted_.empty()) {
+        lifted_.clear();
+        sendTouches();
+      }
       if (!sceneError_.empty())
         throw Broken(where(index) + ": a scene did not load: " + sceneError_);
     }
@@ -316,6 +320,7 @@ class Runner {
                      " is not down");
       router.pointerUp(pointer, it->second);
       fingers_.erase(it);
+      lifted_.insert(step.finger);
     } else {
       const bool down = step.kind == StepKind::TouchDown;
       if (down == fingers_.contains(step.finger))
@@ -344,8 +349,15 @@ class Runner {
         router.pointerMove(pointer, point);
       fingers_[step.finger] = point;
     }
+    sendTouches();
+  }
+
+  // The fingers down as the game's touches. One lifted and put down again before a frame ran
+  // ends its old touch and begins a new one.
+  void sendTouches() {
     std::vector<TouchPoint> touches;
-    for (const auto& [finger, at] : fingers_) touches.push_back({finger, at, {}, {}, false});
+    for (const auto& [finger, at] : fingers_)
+      touches.push_back({finger, at, {}, {}, lifted_.contains(finger)});
     input_->setTouches(std::move(touches));
   }
 
@@ -470,6 +482,7 @@ class Runner {
   std::map<std::string, Vec2> joysticks_;
   Vec2 screen_{1280, 720};       // the screen the fingers touch, pixels
   std::map<int, Vec2> fingers_;  // the fingers down, by id, and where
+  std::set<int> lifted_;         // fingers lifted since the last frame ran
   Json failures_ = Json::array();
   Json records_ = Json::object();
   uint64_t logMark_ = 0;  // Log::written() at the previous expectLog

@@ -18,6 +18,7 @@ WS_REFLECT(CameraOrvik, t) {
       .field("OrvikTruck", &C::OrvikTruck)
       .field("startPositionCam", &C::startPositionCam)
       .field("distance", &C::distance)
+      .field("pinchSpeed", &C::pinchSpeed)
       .field("xSpeed", &C::xSpeed)
       .field("ySpeed", &C::ySpeed)
       .field("yMinLi", &C::yMinLi)
@@ -37,6 +38,7 @@ constexpr float kTurnRateY = 120;
 constexpr float kAxisScale = 0.02f;
 constexpr float kGroundClearance = 0.5f;
 constexpr float kGroundReach = 50;  // how far above the camera the ground is looked for
+constexpr float kPinchNearest = 1;  // a pinch draws the camera no nearer than this
 }  // namespace
 
 float CameraOrvik::ClampAngle(float angle, float min, float max) {
@@ -64,6 +66,9 @@ void CameraOrvik::LateUpdate() {
   const float wheel = in.getAxis("Mouse ScrollWheel");
   if (wheel > 0) distance -= 1;
   if (wheel < 0) distance += 1;
+  // Without a wheel, on a touch screen: fingers spreading draw the camera in.
+  if (const float spread = pinch_.spread(engine()); spread != 0)
+    distance = std::max(distance - spread * pinchSpeed, std::min(distance, kPinchNearest));
 
   if (menuScript) {
     freePointer(menuScript->onMouse);

@@ -5,6 +5,7 @@
 #include "engine/core/keycode.h"
 #include "engine/core/object.h"
 #include "engine/input/cursor_state.h"
+#include "engine/ui/pinch_gesture.h"
 
 namespace ws {
 
@@ -12,14 +13,16 @@ class MenuSceneSym;
 class Texture;
 
 // The crane level's orbit camera: circles the crane carrier in crane mode and the tow truck
-// in truck mode, turned by the pointer and zoomed by the wheel. Holding the mode switch's
-// cursor or menu key frees the pointer for the on-screen controls.
+// in truck mode, turned by the pointer and zoomed by the wheel or a pinch. Holding the mode
+// switch's cursor or menu key frees the pointer for the on-screen controls.
 class CameraOrvik : public Component {
   WS_TYPE(CameraOrvik, Component)
   Ref<GameObject> orvikCraneCompact;
   Ref<GameObject> OrvikTruck;
   Ref<GameObject> startPositionCam;
   float distance = 6;
+  // Scene units the distance shrinks by per pixel two fingers spread apart.
+  float pinchSpeed = 0.02f;
   float xSpeed = 250, ySpeed = 120;
   float yMinLi = -30, yMaxLi = 85;
   Ref<MenuSceneSym> menuScript;
@@ -38,6 +41,8 @@ class CameraOrvik : public Component {
  private:
   void placeAboveGround(const Vec3& orbit, const Quat& q, const Vec3& target);
   void freePointer(KeyCode key);
+
+  PinchGesture pinch_;
 };
 
 }  // namespace ws
