@@ -197,7 +197,7 @@ def parking_car():
     hud = {"name": "HUD", "components": [{"type": "Canvas", "sortingOrder": 1, "referenceResolution": [1280, 720]}], "children": [
         speed_panel(),
         ui("Wheel", (-480, -220), (220, 220), [
-            {"type": "ParkSteeringWheel", "wheelImage": ref(IS + "/HUD/Wheel/Rim", "Image")}],
+            {"type": "ParkSteeringWheel", "wheelImage": ref(IS + "/HUD/Wheel/Rim", "Image"), "keyLeft": "LeftArrow", "keyRight": "RightArrow"}],
            [ui("Rim", (0, 0), (220, 220), [{"type": "Image", "sprite": {"asset": "Steering Wheel"}}])]),
         ui("Arrows", (0, 0), (0, 0), [], steer_buttons, active=False),
         button("Gas", (560, -120), (120, 170), "GAS", [0.15, 0.6, 0.2, 0.9],
@@ -210,7 +210,7 @@ def parking_car():
                down=[call(IS, "ParkHorn", "HornOn")], up=[call(IS, "ParkHorn", "HornOff")], text_color=(0.1, 0.1, 0.1, 1), extra=[key("H")]),
         button("Camera", (560, 120), (120, 60), "CAM", [0.9, 0.9, 0.9, 0.9], click=[call(IS, "ParkCameraManager", "NextCamera")], text_color=(0.1, 0.1, 0.1, 1),
                extra=[key("C")]),
-        ui("Help", (0, -345), (1200, 30), [{"type": "Text", "text": "Up gas (backwards in reverse)  Space brake  R reverse on/off  Left/Right steer with the arrow buttons shown  H horn (held)  C next camera",
+        ui("Help", (0, -345), (1200, 30), [{"type": "Text", "text": "Up gas (backwards in reverse)  Space brake  R reverse on/off  Left/Right steer  H horn (held)  C next camera",
                                           "fontSize": 16, "color": [1, 1, 1, 1], "alignment": "MiddleCenter"}])]}
     controls = {"name": "Controls", "components": [
         {"type": "AudioSource", "clip": {"asset": "horn"}, "loop": True, "playOnAwake": False},

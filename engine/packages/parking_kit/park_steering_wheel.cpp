@@ -17,6 +17,9 @@ WS_REFLECT(ParkSteeringWheel, t) {
       .field("wheelReleasedSpeed", &ParkSteeringWheel::wheelReleasedSpeed)
       .field("wheelAngle", &ParkSteeringWheel::wheelAngle)
       .field("wheelBeingHeld", &ParkSteeringWheel::wheelBeingHeld)
+      .field("keyLeft", &ParkSteeringWheel::keyLeft)
+      .field("keyRight", &ParkSteeringWheel::keyRight)
+      .field("keyTurnSpeed", &ParkSteeringWheel::keyTurnSpeed)
       .readOnly("clampedValue", &ParkSteeringWheel::GetClampedValue);
 }
 
@@ -54,7 +57,13 @@ void ParkSteeringWheel::Update() {
   wheelBeingHeld = held;
   if (!held) {
     fingerId_ = -1;
-    wheelAngle = moveTowards(wheelAngle, 0, wheelReleasedSpeed * engine().time().deltaTime);
+    const auto keyHeld = [&](KeyCode key) { return key != KeyCode::None && input.getKey(key); };
+    const int keys = int(keyHeld(keyRight)) - int(keyHeld(keyLeft));
+    const float dt = engine().time().deltaTime;
+    if (keys != 0)
+      wheelAngle = moveTowards(wheelAngle, keys * maximumSteeringAngle, keyTurnSpeed * dt);
+    else
+      wheelAngle = moveTowards(wheelAngle, 0, wheelReleasedSpeed * dt);
   }
   Image* image = wheelImage ? wheelImage.get() : getComponent<Image>();
   if (image) image->rotation = -wheelAngle;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/keycode.h"
 #include "engine/core/object.h"
 
 namespace ws {
@@ -9,6 +10,8 @@ class Image;
 // The parking kit's on-screen steering wheel: a finger that goes down on its image turns it
 // by the angle it sweeps round the wheel's centre, up to the maximum either way; let go, the
 // wheel springs back to the centre. Turning clockwise (to the right) is a positive angle.
+// With keys set, a desk turns it too: a held key winds it toward its lock while no finger
+// holds it.
 class ParkSteeringWheel : public Component {
   WS_TYPE(ParkSteeringWheel, Component)
   Ref<Image> wheelImage;  // the image on this object when empty
@@ -16,6 +19,9 @@ class ParkSteeringWheel : public Component {
   float wheelReleasedSpeed = 350;  // degrees per second back to the centre
   float wheelAngle = 0;
   bool wheelBeingHeld = false;
+  KeyCode keyLeft = KeyCode::None;
+  KeyCode keyRight = KeyCode::None;
+  float keyTurnSpeed = 400;  // degrees per second toward the lock while a key is held
 
   void Update() override;
   float GetAngle() const { return wheelAngle; }
