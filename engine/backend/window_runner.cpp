@@ -64,6 +64,9 @@ int WindowRunner::run() {
     return 1;
   }
   engine_.headless = false;
+  if (const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION)))
+    engine_.log().info(std::string("Window mode: ") + glApiName(options_.api) + " asked, " +
+                       version + " given");
 
   GlRenderer renderer;
   const bool rendering = renderer.init(error);
