@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/reflection.h"
+#include "engine/core/reflected.h"
 
 namespace ws {
 

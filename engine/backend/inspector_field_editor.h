@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/json.h"
+#include "engine/core/json_fwd.h"
 
 namespace ws {
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "engine/core/json.h"
+#include "engine/core/json_fwd.h"
 #include "engine/core/service.h"
 
 namespace ws {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/json.h"
+#include "engine/core/json_fwd.h"
 #include "engine/core/service.h"
 #include "engine/render/material.h"
 

@@ -9,4 +9,6 @@ WS_REFLECT(Selectable, t) { t.field("interactable", &Selectable::interactable); 
 
 bool Selectable::notifying() const { return !engine().building(); }
 
+Json Selectable::replayStep() const { return nullptr; }
+
 }  // namespace ws

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/component.h"
-#include "engine/core/json.h"
+#include "engine/core/json_fwd.h"
 #include "engine/ui/ui_layout.h"
 
 namespace ws {
@@ -24,7 +24,7 @@ class Selectable : public Component {
   virtual bool letGo() { return false; }
   // The scenario step that puts the widget in its present state (a recorded session
   // replays it), or null when it has none.
-  virtual Json replayStep() const { return nullptr; }
+  virtual Json replayStep() const;
 
  protected:
   // Widget notifications stay quiet while a scene is being built or copied: the loader sets
