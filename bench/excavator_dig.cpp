@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/gpu.h"
 #include "digging/excavator.h"
 #include "digging/terrain_deform_manager.h"
-#include "engine/backend/egl_context.h"
 #include "engine/backend/gl_terrain.h"
 #include "engine/core/engine.h"
 #include "engine/geometry/terrain.h"
@@ -24,9 +24,6 @@ namespace {
 
 using namespace ws;
 using Clock = std::chrono::steady_clock;
-
-EglContext* gpu = nullptr;
-std::string gpuError;
 
 // Flat ground a metre a sample, 9 m up its 10 m; a bucket on a kinematic body whose teeth
 // carry the digging trigger. The teeth go in at spots a dent apart across the small map's
@@ -110,14 +107,8 @@ struct DigSite {
 
 double lastRatio = -1;
 
-bool haveGpu(benchmark::State& state) {
-  if (gpu && gpu->makeCurrent()) return true;
-  state.SkipWithError(("no GL context: " + gpuError).c_str());
-  return false;
-}
-
 void BM_ExcavatorDig(benchmark::State& state) {
-  if (!haveGpu(state)) return;
+  if (!bench::gpuOrSkip(state)) return;
   DigSite site(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     if (site.aim()) {
@@ -131,7 +122,7 @@ void BM_ExcavatorDig(benchmark::State& state) {
 
 // Both sites dig turn about, so that both see the same machine state.
 void BM_ExcavatorDigRatio4097Over513(benchmark::State& state) {
-  if (!haveGpu(state)) return;
+  if (!bench::gpuOrSkip(state)) return;
   DigSite small(513), large(4097);
   double smallSeconds = 0, largeSeconds = 0;
   for (auto _ : state) {
@@ -162,8 +153,6 @@ BENCHMARK(BM_ExcavatorDigRatio4097Over513)->Unit(benchmark::kMicrosecond)->UseMa
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  EglContext context;
-  if (context.create(gpuError)) gpu = &context;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (lastRatio >= 0)

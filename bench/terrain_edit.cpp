@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/egl_context.h"
+#include "bench/gpu.h"
 #include "engine/backend/gl_terrain.h"
 #include "engine/core/engine.h"
 #include "engine/geometry/terrain.h"
@@ -23,10 +23,6 @@ namespace {
 
 using namespace ws;
 using Clock = std::chrono::steady_clock;
-
-// Made once in main: making a context is the slow part.
-EglContext* gpu = nullptr;
-std::string gpuError;
 
 long residentKiB() {
   long pages = 0, resident = 0;
@@ -95,21 +91,15 @@ struct Site {
 
 double lastRatio = -1;  // of the final run, printed at the end
 
-bool haveGpu(benchmark::State& state) {
-  if (gpu && gpu->makeCurrent()) return true;
-  state.SkipWithError(("no GL context: " + gpuError).c_str());
-  return false;
-}
-
 void BM_TerrainEdit8x8(benchmark::State& state) {
-  if (!haveGpu(state)) return;
+  if (!bench::gpuOrSkip(state)) return;
   Site site(static_cast<int>(state.range(0)));
   for (auto _ : state) site.edit();
 }
 
 // Both terrains edited turn about, so that both see the same machine state.
 void BM_TerrainEdit8x8Ratio4097Over513(benchmark::State& state) {
-  if (!haveGpu(state)) return;
+  if (!bench::gpuOrSkip(state)) return;
   Site small(513), large(4097);
   double smallSeconds = 0, largeSeconds = 0;
   for (auto _ : state) {
@@ -130,7 +120,7 @@ void BM_TerrainEdit8x8Ratio4097Over513(benchmark::State& state) {
 }
 
 void BM_TerrainLoad(benchmark::State& state) {
-  if (!haveGpu(state)) return;
+  if (!bench::gpuOrSkip(state)) return;
   const int samples = static_cast<int>(state.range(0));
   double seconds = 0;
   long kib = 0;
@@ -162,8 +152,6 @@ BENCHMARK(BM_TerrainLoad)->Arg(4097)->Iterations(1)->Unit(benchmark::kMillisecon
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  EglContext context;
-  if (context.create(gpuError)) gpu = &context;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (lastRatio >= 0)
