@@ -1,7 +1,8 @@
 // Every level's screen on phones, a tablet and desktop windows: no visible widget (image, text
 // as painted, button, joystick) overlaps another unless one holds the other, none is cut off by
-// the screen's edge, no label is left blank on a white square, and the result panel sorts
-// above every HUD and overlaps none of it.
+// the screen's edge, no label is left blank on a white square, the result panel sorts above
+// every HUD and overlaps none of it, and every touch target is big enough for a finger at the
+// screen's pixel density.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +41,9 @@ const Screen kScreens[] = {
     {"tablet, 9.7 in", {2048, 1536}, 264}, {"desktop 4:3", {800, 600}, 96},
     {"desktop full HD", {1920, 1080}, 96},
 };
+
+// A fingertip's contact is about 7 mm across; a target smaller than that is missed.
+constexpr float kMinTouchMillimetres = 7.0f;
 
 std::string named(const Screen& screen) {
   std::ostringstream s;
@@ -239,9 +243,31 @@ struct LevelSet {
 
 class HudLayout : public ::testing::TestWithParam<LevelSet> {};
 
+// Every shown widget a finger acts on that is smaller than a fingertip on that screen.
+std::vector<std::string> smallTargets(Engine& engine, const Screen& screen) {
+  std::vector<std::string> faults;
+  for (GameObject* o : engine.scene().objectsInOrder()) {
+    const Selectable* s = o->getComponent<Selectable>();
+    if (!s || !s->enabled() || !s->interactable || !shown(*o)) continue;
+    const UiRect rect = screenRectOf(*o, screen.size);
+    if (rect.min.x >= screen.size.x || rect.min.y >= screen.size.y || rect.max.x <= 0 ||
+        rect.max.y <= 0)
+      continue;  // slid off the screen, put away
+    const float mm = std::min(rect.size().x, rect.size().y) * 25.4f / screen.dpi;
+    if (mm < kMinTouchMillimetres) {
+      std::ostringstream line;
+      line.precision(2);
+      line << std::fixed << pathOf(*o) << " " << describe(rect) << " is " << mm << " mm across";
+      faults.push_back(line.str());
+    }
+  }
+  return faults;
+}
+
 void expectClean(Level& level, const std::string& what) {
   for (const Screen& screen : kScreens) {
     std::vector<std::string> faults = layoutFaults(level.engine(), screen.size);
+    for (const std::string& f : smallTargets(level.engine(), screen)) faults.push_back(f);
     std::ostringstream all;
     for (const std::string& f : faults) all << "\n  " << f;
     EXPECT_TRUE(faults.empty()) << what << " on a " << named(screen) << ":" << all.str();
@@ -310,6 +336,8 @@ TEST_P(HudLayout, TheResultPanelSortsAboveEveryHudAndOverlapsNone) {
               << " shows over the result panel";
         }
       }
+      for (const std::string& f : smallTargets(level.engine(), screen))
+        ADD_FAILURE() << what << " on a " << named(screen) << ": " << f;
     }
   }
 }
