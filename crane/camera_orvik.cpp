@@ -19,6 +19,7 @@ WS_REFLECT(CameraOrvik, t) {
       .field("startPositionCam", &C::startPositionCam)
       .field("distance", &C::distance)
       .field("pinchSpeed", &C::pinchSpeed)
+      .field("aimHeight", &C::aimHeight)
       .field("xSpeed", &C::xSpeed)
       .field("ySpeed", &C::ySpeed)
       .field("yMinLi", &C::yMinLi)
@@ -59,7 +60,8 @@ void CameraOrvik::LateUpdate() {
   y = ClampAngle(y, yMinLi, yMaxLi);
 
   const Quat q = angleAxis(x, Vec3(0, 1, 0)) * angleAxis(y, Vec3(1, 0, 0));
-  const Vec3 target = targetCam ? targetCam->transform().position() : Vec3(0, 0, 0);
+  const Vec3 target =
+      (targetCam ? targetCam->transform().position() : Vec3(0, 0, 0)) + Vec3(0, aimHeight, 0);
   placeAboveGround(rotate(q, Vec3(0, 0, -distance)) + target, q, target);
 
   // The new distance shows from the next frame.

@@ -23,6 +23,7 @@ class CameraOrvik : public Component {
   float distance = 6;
   // Scene units the distance shrinks by per pixel two fingers spread apart.
   float pinchSpeed = 0.02f;
+  float aimHeight = 0;  // the orbit turns round this far above its target: a crane's boom
   float xSpeed = 250, ySpeed = 120;
   float yMinLi = -30, yMaxLi = 85;
   Ref<MenuSceneSym> menuScript;

@@ -1,5 +1,6 @@
 #include "engine/packages/vehicle_physics/chase_camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -16,6 +17,7 @@ WS_REFLECT(ChaseCamera, t) {
       .field("distance", &C::distance)
       .field("height", &C::height)
       .field("pitch", &C::pitch)
+      .field("lookAhead", &C::lookAhead)
       .field("followSpeed", &C::followSpeed)
       .field("turnSpeed", &C::turnSpeed)
       .field("groundClearance", &C::groundClearance)
@@ -46,9 +48,10 @@ void ChaseCamera::place(float dt, bool snap) {
   const float targetYaw = std::atan2(forward.x, forward.z) * kRadToDeg;
   yaw_ = snap ? targetYaw : yaw_ + deltaAngle(yaw_, targetYaw) * clamp01(turnSpeed * dt);
 
-  const Vec3 focus = t.position() + Vec3(0, height * 0.4f, 0);
   const Quat heading = fromEuler(Vec3(0, yaw_, 0));
-  Vec3 wanted = t.position() + heading * Vec3(0, height, -distance);
+  const Vec3 framed = t.position() + heading * Vec3(0, 0, lookAhead);
+  const Vec3 focus = framed + Vec3(0, height * 0.4f, 0);
+  Vec3 wanted = framed + heading * Vec3(0, height, -distance);
 
   // Nothing solid between the focus and the camera, the target's own body and parts (an arm
   // reaching behind it) aside.
@@ -71,7 +74,19 @@ void ChaseCamera::place(float dt, bool snap) {
   // Smoothing may cut a corner under a crest: keep clear of the ground below.
   position = keepAboveGround(engine(), position, groundClearance);
   transform().setPosition(position);
-  transform().setRotation(fromEuler(Vec3(pitch, yaw_, 0)));
+  transform().setRotation(fromEuler(aimAt(position, focus)));
+}
+
+// Turned toward the focus, so a heading that lags in a hard turn never swings the target out
+// of the picture; tilted at `pitch` unless that would leave the focus far off the middle.
+Vec3 ChaseCamera::aimAt(const Vec3& position, const Vec3& focus) const {
+  constexpr float kPitchSlack = 12;  // degrees the focus may sit above or below the middle
+  const Vec3 to = focus - position;
+  const float across = glm::length(Vec2(to.x, to.z));
+  if (across < 1e-3f) return Vec3(pitch, yaw_, 0);
+  const float lookYaw = std::atan2(to.x, to.z) * kRadToDeg;
+  const float lookPitch = std::atan2(-to.y, across) * kRadToDeg;
+  return Vec3(std::clamp(pitch, lookPitch - kPitchSlack, lookPitch + kPitchSlack), lookYaw, 0);
 }
 
 }  // namespace ws
