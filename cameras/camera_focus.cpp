@@ -4,6 +4,7 @@
 
 #include "cameras/chase_framing.h"
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/packages/vehicle_physics/chase_camera.h"
 
 namespace ws {

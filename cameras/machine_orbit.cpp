@@ -4,6 +4,7 @@
 
 #include "cameras/camera_focus.h"
 #include "engine/core/engine.h"
+#include "engine/core/reflection.h"
 #include "engine/input/input.h"
 #include "engine/physics/ground_clearance.h"
 
