@@ -41,6 +41,11 @@ inline const MaterialLook kChrome{"Chrome", {0.85f, 0.86f, 0.88f, 1}, 1.0f, 0.15
 inline const MaterialLook kRubber{"Rubber", {0.06f, 0.06f, 0.06f, 1}, 0.0f, 0.95f};
 inline const MaterialLook kFrame{"Frame", {0.13f, 0.13f, 0.14f, 1}, 0.4f, 0.6f};
 inline const MaterialLook kLamp{"Lamp", {1, 0.95f, 0.8f, 1}, 0.0f, 0.3f, {1, 0.95f, 0.8f}};
+inline const MaterialLook kSteel{"Steel", {0.55f, 0.56f, 0.58f, 1}, 0.9f, 0.35f};
+inline const MaterialLook kGlass{"Glass", {0.55f, 0.7f, 0.8f, 0.35f}, 0.0f, 0.05f};
+inline const MaterialLook kHeadLamp{"Head Lamp", {1, 0.97f, 0.85f, 1}, 0, 0.2f, {1, 0.95f, 0.8f}};
+inline const MaterialLook kTailLamp{
+    "Tail Lamp", {0.75f, 0.05f, 0.04f, 1}, 0, 0.3f, {1, 0.1f, 0.05f}};
 // The worksite's props.
 inline const MaterialLook kSafetyOrange{"Safety Orange", {1.0f, 0.38f, 0.04f, 1}, 0.0f, 0.45f};
 inline const MaterialLook kSafetyRed{"Safety Red", {0.82f, 0.08f, 0.06f, 1}, 0.0f, 0.45f};

@@ -12,10 +12,10 @@ Model buildDumpTruck() {
   const int bedPaint = m.material({"Bed Paint", {0.95f, 0.72f, 0.1f, 1}, 0.2f, 0.5f});
   const int frame = m.material(looks::kFrame);
   const int rubber = m.material(looks::kRubber);
-  const int steel = m.material({"Steel", {0.5f, 0.52f, 0.55f, 1}, 0.8f, 0.4f});
+  const int steel = m.material(looks::kSteel);
   const int chrome = m.material(looks::kChrome);
-  const int glass = m.material({"Glass", {0.35f, 0.5f, 0.6f, 0.5f}, 0.0f, 0.05f});
-  const int head = m.material({"Head Lamp", {1, 0.97f, 0.85f, 1}, 0, 0.2f, {1, 0.95f, 0.8f}});
+  const int glass = m.material(looks::kGlass);
+  const int head = m.material(looks::kHeadLamp);
 
   Node& root = m.root();
   Node& body = root.child("Body");

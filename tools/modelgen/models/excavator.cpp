@@ -58,11 +58,11 @@ Shape treadBelt(float length, float radius, float width, float repeat) {
 Model buildExcavator() {
   Model m("Excavator");
   const int paint = m.material({"Paint", {0.96f, 0.7f, 0.05f, 1}, 0.1f, 0.45f});
-  const int dark = m.material({"Frame", {0.15f, 0.15f, 0.16f, 1}, 0.4f, 0.6f});
+  const int dark = m.material(looks::kFrame);
   const int tread = m.material({"Tread", {0.3f, 0.3f, 0.3f, 1}, 0.6f, 0.8f});
-  const int steel = m.material({"Steel", {0.55f, 0.56f, 0.58f, 1}, 0.9f, 0.35f});
+  const int steel = m.material(looks::kSteel);
   const int chrome = m.material(looks::kChrome);
-  const int glass = m.material({"Glass", {0.55f, 0.7f, 0.8f, 0.35f}, 0.0f, 0.05f});
+  const int glass = m.material(looks::kGlass);
   const int lamp = m.material(looks::kLamp);
 
   Node& root = m.root();

@@ -175,11 +175,11 @@ Model buildMobileCrane() {
   Model m("Mobile Crane");
   Materials mat{};
   mat.paint = m.material({"Paint", {0.93f, 0.56f, 0.06f, 1}, 0.15f, 0.45f});
-  mat.dark = m.material({"Frame", {0.14f, 0.14f, 0.15f, 1}, 0.4f, 0.6f});
-  mat.steel = m.material({"Steel", {0.55f, 0.56f, 0.58f, 1}, 0.9f, 0.35f});
-  mat.chrome = m.material({"Chrome", {0.86f, 0.87f, 0.9f, 1}, 1.0f, 0.15f});
-  mat.rubber = m.material({"Rubber", {0.07f, 0.07f, 0.07f, 1}, 0.0f, 0.95f});
-  mat.glass = m.material({"Glass", {0.55f, 0.7f, 0.8f, 0.35f}, 0.0f, 0.05f});
+  mat.dark = m.material(looks::kFrame);
+  mat.steel = m.material(looks::kSteel);
+  mat.chrome = m.material(looks::kChrome);
+  mat.rubber = m.material(looks::kRubber);
+  mat.glass = m.material(looks::kGlass);
   mat.lamp = m.material(looks::kLamp);
   mat.beacon = m.material({"Beacon", {1, 0.55f, 0.05f, 1}, 0.0f, 0.3f, {0.6f, 0.3f, 0.02f}});
   mat.stripe = m.material({"Stripe", {0.9f, 0.9f, 0.88f, 1}, 0.1f, 0.5f});

@@ -10,9 +10,9 @@ Model buildParkingCar() {
   const int trim = m.material({"Trim", {0.1f, 0.1f, 0.11f, 1}, 0.2f, 0.6f});
   const int rubber = m.material(looks::kRubber);
   const int alloy = m.material({"Alloy", {0.75f, 0.76f, 0.78f, 1}, 0.9f, 0.25f});
-  const int glass = m.material({"Glass", {0.3f, 0.42f, 0.52f, 0.55f}, 0.0f, 0.05f});
-  const int head = m.material({"Head Lamp", {1, 0.97f, 0.9f, 1}, 0, 0.2f, {1, 0.95f, 0.85f}});
-  const int tail = m.material({"Tail Lamp", {0.75f, 0.05f, 0.04f, 1}, 0, 0.3f, {1, 0.1f, 0.05f}});
+  const int glass = m.material({"Tinted Glass", {0.3f, 0.42f, 0.52f, 0.55f}, 0.0f, 0.05f});
+  const int head = m.material(looks::kHeadLamp);
+  const int tail = m.material(looks::kTailLamp);
 
   Node& root = m.root();
   Node& body = root.child("Body");

@@ -8,11 +8,11 @@ namespace {
 Model buildSkidLoader() {
   Model m("Skid Loader");
   const int paint = m.material({"Paint", {0.95f, 0.68f, 0.08f, 1}, 0.1f, 0.45f});
-  const int dark = m.material({"Frame", {0.16f, 0.16f, 0.17f, 1}, 0.4f, 0.6f});
-  const int rubber = m.material({"Rubber", {0.07f, 0.07f, 0.07f, 1}, 0.0f, 0.95f});
-  const int steel = m.material({"Steel", {0.55f, 0.56f, 0.58f, 1}, 0.9f, 0.35f});
+  const int dark = m.material(looks::kFrame);
+  const int rubber = m.material(looks::kRubber);
+  const int steel = m.material(looks::kSteel);
   const int chrome = m.material(looks::kChrome);
-  const int glass = m.material({"Glass", {0.55f, 0.7f, 0.8f, 0.35f}, 0.0f, 0.05f});
+  const int glass = m.material(looks::kGlass);
   const int lamp = m.material(looks::kLamp);
 
   Node& root = m.root();

@@ -12,11 +12,11 @@ Model buildTowtruck() {
   const int boomPaint = m.material({"Boom Paint", {0.8f, 0.12f, 0.08f, 1}, 0.1f, 0.45f});
   const int frame = m.material(looks::kFrame);
   const int rubber = m.material(looks::kRubber);
-  const int steel = m.material({"Steel", {0.5f, 0.52f, 0.55f, 1}, 0.8f, 0.4f});
+  const int steel = m.material(looks::kSteel);
   const int chrome = m.material(looks::kChrome);
-  const int glass = m.material({"Glass", {0.35f, 0.5f, 0.6f, 0.5f}, 0.0f, 0.05f});
-  const int head = m.material({"Head Lamp", {1, 0.97f, 0.85f, 1}, 0, 0.2f, {1, 0.95f, 0.8f}});
-  const int brake = m.material({"Brake Lamp", {0.75f, 0.05f, 0.04f, 1}, 0, 0.3f, {1, 0.1f, 0.05f}});
+  const int glass = m.material(looks::kGlass);
+  const int head = m.material(looks::kHeadLamp);
+  const int brake = m.material(looks::kTailLamp);
   const int reverse = m.material({"Reverse Lamp", {0.9f, 0.9f, 0.9f, 1}, 0, 0.3f, {1, 1, 1}});
   const int amber = m.material({"Indicator", {0.95f, 0.5f, 0.05f, 1}, 0, 0.3f, {1, 0.55f, 0.05f}});
 

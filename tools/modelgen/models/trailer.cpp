@@ -12,8 +12,8 @@ Model buildTrailer() {
   const int deck = m.material({"Deck", {0.45f, 0.47f, 0.5f, 1}, 0.7f, 0.5f});
   const int wood = m.material({"Planks", {0.5f, 0.36f, 0.2f, 1}, 0.0f, 0.8f});
   const int rubber = m.material(looks::kRubber);
-  const int steel = m.material({"Steel", {0.6f, 0.62f, 0.65f, 1}, 0.8f, 0.4f});
-  const int tail = m.material({"Tail Lamp", {0.75f, 0.05f, 0.04f, 1}, 0, 0.3f, {1, 0.1f, 0.05f}});
+  const int steel = m.material(looks::kSteel);
+  const int tail = m.material(looks::kTailLamp);
 
   Node& root = m.root();
   Node& body = root.child("Body");

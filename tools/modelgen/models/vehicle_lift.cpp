@@ -9,9 +9,9 @@ namespace {
 Model buildVehicleLift() {
   Model m("Vehicle Lift");
   const int paint = m.material({"Paint", {0.1f, 0.45f, 0.75f, 1}, 0.2f, 0.45f});
-  const int frame = m.material({"Frame", {0.2f, 0.2f, 0.22f, 1}, 0.5f, 0.5f});
-  const int steel = m.material({"Steel", {0.6f, 0.62f, 0.65f, 1}, 0.85f, 0.35f});
-  const int rubber = m.material({"Rubber", {0.08f, 0.08f, 0.08f, 1}, 0.0f, 0.9f});
+  const int frame = m.material(looks::kFrame);
+  const int steel = m.material(looks::kSteel);
+  const int rubber = m.material(looks::kRubber);
   const int stripe = m.material({"Warning", {0.95f, 0.8f, 0.1f, 1}, 0.1f, 0.5f});
 
   Node& root = m.root();
