@@ -5,10 +5,14 @@
 #include <algorithm>
 
 #include "engine/backend/gl_driver_pin.h"
+#include "engine/backend/window_fit.h"
 
 namespace ws {
 
 namespace {
+
+// A window manager frames and places a new window over several events.
+constexpr int kFitEvents = 12;
 
 // A window larger than the display would be cut off at its edges, and what is drawn and
 // what is clicked would no longer meet: shrink it to the usable area, keeping its shape.
@@ -69,6 +73,7 @@ bool SdlWindow::open(const std::string& title, int width, int height, bool fulls
     return false;
   }
   fullscreen_ = fullscreen;
+  fitEvents_ = kFitEvents;
   return true;
 }
 
@@ -117,6 +122,26 @@ void SdlWindow::toggleFullscreen() {
   fitToDisplay(std::max(0, SDL_GetWindowDisplayIndex(window_)), width, height);
   SDL_SetWindowSize(window_, width, height);
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  fitEvents_ = kFitEvents;
+}
+
+void SdlWindow::windowEvent() {
+  if (!window_ || fullscreen_ || fitEvents_ <= 0) return;
+  --fitEvents_;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) != 0)
+    return;
+  WindowFrame frame;  // none known without a window manager
+  if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0)
+    frame = WindowFrame{};
+  WindowBox now;
+  SDL_GetWindowPosition(window_, &now.x, &now.y);
+  SDL_GetWindowSize(window_, &now.width, &now.height);
+  const WindowBox fit = fitWindow({usable.x, usable.y, usable.w, usable.h}, frame, now);
+  if (fit == now) return;
+  if (fit.width != now.width || fit.height != now.height)
+    SDL_SetWindowSize(window_, fit.width, fit.height);
+  SDL_SetWindowPosition(window_, fit.x, fit.y);
 }
 
 void SdlWindow::size(int& width, int& height) const {

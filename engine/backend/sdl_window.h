@@ -33,6 +33,10 @@ class SdlWindow {
 
   void toggleFullscreen();
   bool fullscreen() const { return fullscreen_; }
+  // Called on the window's events: for a few of them after it opens or leaves full screen
+  // (a window manager frames and places it late), it keeps the window and its frame inside
+  // the display, so nothing is cut off and clicks land on what is drawn under them.
+  void windowEvent();
   // Window size in screen units, and the drawable in pixels (larger on high-DPI screens).
   void size(int& width, int& height) const;
   void drawableSize(int& width, int& height) const;
@@ -42,6 +46,7 @@ class SdlWindow {
   void* context_ = nullptr;
   bool fullscreen_ = false;
   bool ownsVideo_ = false;
+  int fitEvents_ = 0;  // window events left in which to keep it on the display
   GlApi api_ = GlApi::Desktop;
 };
 

@@ -120,6 +120,7 @@ int WindowRunner::run() {
     while (SDL_PollEvent(&event)) {
       ImGui_ImplSDL2_ProcessEvent(&event);
       if (event.type == SDL_QUIT) running = false;
+      if (event.type == SDL_WINDOWEVENT) window.windowEvent();
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         sdlInput->releaseAll();
         router.cancelAll();
