@@ -12,7 +12,7 @@ if(NOT SOURCE_DIR)
 endif()
 
 # Folders below which the game's folders may not reach into one another.
-set(game_folders vehicles crane digging missions cameras)
+set(game_folders flow vehicles crane digging missions cameras)
 
 file(GLOB_RECURSE lists RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*/CMakeLists.txt)
 set(modules "")

@@ -6,7 +6,7 @@
 #include "engine/core/reflection.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/material.h"
-#include "flow/saved_keys.h"
+#include "machines/saved_keys.h"
 
 namespace ws {
 

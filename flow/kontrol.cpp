@@ -6,8 +6,8 @@
 #include "engine/render/material.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_settings.h"
-#include "flow/saved_keys.h"
 #include "flow/saved_sky.h"
+#include "machines/saved_keys.h"
 
 namespace ws {
 

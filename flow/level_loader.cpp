@@ -2,7 +2,7 @@
 
 #include "engine/core/reflection.h"
 #include "flow/level_groups.h"
-#include "flow/saved_keys.h"
+#include "machines/saved_keys.h"
 
 namespace ws {
 

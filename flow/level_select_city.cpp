@@ -8,7 +8,7 @@
 #include "engine/packages/scene_loader/scene_loading_manager.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/text.h"
-#include "flow/saved_keys.h"
+#include "machines/saved_keys.h"
 
 namespace ws {
 namespace {

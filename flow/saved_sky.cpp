@@ -4,7 +4,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/material.h"
 #include "engine/render/render_settings.h"
-#include "flow/saved_keys.h"
+#include "machines/saved_keys.h"
 
 namespace ws {
 

@@ -7,8 +7,8 @@
 #include "engine/render/quality_settings.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/toggle.h"
-#include "flow/saved_keys.h"
 #include "flow/settings_loader.h"
+#include "machines/saved_keys.h"
 
 namespace ws {
 

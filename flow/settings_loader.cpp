@@ -8,8 +8,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/sun_shafts.h"
-#include "flow/saved_keys.h"
 #include "flow/saved_sky.h"
+#include "machines/saved_keys.h"
 
 namespace ws {
 

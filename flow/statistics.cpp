@@ -7,7 +7,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "flow/saved_keys.h"
+#include "machines/saved_keys.h"
 
 namespace ws {
 

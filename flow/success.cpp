@@ -9,7 +9,7 @@
 #include "engine/render/quality_settings.h"
 #include "engine/ui/text.h"
 #include "flow/level_groups.h"
-#include "flow/saved_keys.h"
+#include "machines/saved_keys.h"
 
 namespace ws {
 

@@ -6,7 +6,7 @@
 #include "engine/core/reflection.h"
 #include "engine/packages/parking_kit/park_vehicle_controller.h"
 #include "engine/prefs/prefs.h"
-#include "flow/saved_keys.h"
+#include "machines/saved_keys.h"
 
 namespace ws {
 

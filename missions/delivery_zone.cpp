@@ -6,7 +6,7 @@
 #include "engine/core/reflection.h"
 #include "engine/physics/box_collider.h"
 #include "engine/prefs/prefs.h"
-#include "flow/saved_keys.h"
+#include "machines/saved_keys.h"
 #include "missions/delivered_loads.h"
 
 namespace ws {
