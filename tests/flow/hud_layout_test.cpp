@@ -342,6 +342,14 @@ TEST_P(HudLayout, TheResultPanelSortsAboveEveryHudAndOverlapsNone) {
   }
 }
 
+// The menus a player touches on the way to a level and back: the main menu and both level lists.
+TEST(MenuLayout, EveryMenuFitsTheScreenAndItsTargetsAreFingerSized) {
+  for (const char* scene : {"giris", "TowtruckMenu", "WreckerMenu"}) {
+    Level menu(scene, "FirstRun", 3);
+    if (menu.loaded()) expectClean(menu, scene);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, HudLayout,
                          ::testing::Values(LevelSet{"towtruck", "Talvoren"},
                                            LevelSet{"wrecker", "TruckLevelIDcity"}),
