@@ -348,11 +348,15 @@ void OrvikTruckController::ProbeTrailer() {
                                       1.0f, kHitchLayerMask, hit);
   if (found) {
     GameObject* parent = hit.collider ? hit.collider->gameObject().parent() : nullptr;
-    if (auto* trailer = parent ? parent->getComponent<TruckTrailer>() : nullptr)
-      trailer->setEnabled(true);
+    TruckTrailer* inReach = parent ? parent->getComponent<TruckTrailer>() : nullptr;
+    if (inReach) inReach->setEnabled(true);
+    // Only the trailer whose hitch is over the coupling may couple: another free trailer on
+    // the list is out of reach, and its key would otherwise couple it from across the yard.
+    for (const auto& trailer : trailerScript)
+      if (trailer && trailer.get() != inReach && trailer->free) trailer->setEnabled(false);
     for (const auto& trailer : trailerScript) {
       if (!trailer) continue;
-      if (trailer->free) show(connectedImGreen, true);
+      if (trailer->free && trailer->enabled()) show(connectedImGreen, true);
       if (trailer->coupled()) show(connectedImGreen, false);
     }
   } else {

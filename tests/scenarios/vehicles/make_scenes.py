@@ -68,7 +68,19 @@ showroom = scene("showroom", [camera((8, 4, -2), (15, -60, 0)), sun, slab("Groun
     {"prefab": "dump_truck", "name": "Dumper", "position": [40, 0, 0]},
     {"prefab": "vehicle_lift", "name": "Lift", "position": [60, 0, 0]}])
 
+# Two trailers on one truck's list: one behind its coupling, one parked to the side out of reach.
+two_trailers = scene("two_trailers", [camera((14, 8, -16), (22, -40, 0)), sun, slab("Ground", (0, 0, 0), (400, 400), "Ground"),
+    {"prefab": "towtruck", "name": "Truck", "tag": "Player", "position": [0, 0, 0],
+     "set": {"Truck#OrvikTruckController.trailerScript": [{"ref": "Trailer", "component": "TruckTrailer"}, {"ref": "Side Trailer", "component": "TruckTrailer"}],
+             "Truck#CouplingIcon.trailers": [{"ref": "Trailer", "component": "TruckTrailer"}, {"ref": "Side Trailer", "component": "TruckTrailer"}]}},
+    {"prefab": "trailer", "name": "Trailer", "position": [0, 0, -7.8],
+     "set": {"Trailer#TruckTrailer.truckBody": {"ref": "Truck", "component": "RigidBody"},
+             "Trailer#TruckTrailer.connectedIcon": {"ref": "Truck/HUD/Connected", "component": "Image"}}},
+    {"prefab": "trailer", "name": "Side Trailer", "position": [8, 0, -7.8],
+     "set": {"Side Trailer#TruckTrailer.truckBody": {"ref": "Truck", "component": "RigidBody"},
+             "Side Trailer#TruckTrailer.connectedIcon": {"ref": "Truck/HUD/Connected", "component": "Image"}}}])
+
 if __name__ == "__main__":
-    for s in (towing, slope, yard, lift, parking, showroom):
+    for s in (towing, slope, yard, lift, parking, showroom, two_trailers):
         with open(os.path.join(os.path.dirname(__file__), s["name"] + ".json"), "w") as f:
             json.dump(s, f, indent=1); f.write("\n")
