@@ -94,6 +94,14 @@ bool SdlWindow::remakeContext(std::string& error) {
   return true;
 }
 
+bool SdlWindow::contextReset(std::string& error) {
+  if (void* current = SDL_GL_GetCurrentContext(); current && current != context_) {
+    context_ = current;
+    return true;
+  }
+  return remakeContext(error);
+}
+
 void SdlWindow::close() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);

@@ -23,6 +23,9 @@ class SdlWindow {
   // Makes the window's GL context anew, the old one and all it held gone (what a phone does
   // to a game in the background); false, with a reason, when it cannot be made.
   bool remakeContext(std::string& error);
+  // After SDL_RENDER_DEVICE_RESET: takes the context SDL made in place of a lost one as the
+  // window's (SDL on Android does so as the game comes back), else makes one anew.
+  bool contextReset(std::string& error);
   void close();
   bool isOpen() const { return window_ != nullptr; }
 

@@ -103,6 +103,28 @@ int WindowRunner::run() {
   WindowPointerEvents pointers(router);
   inspector.setVisible(envInt("WORKSITE_WINDOW_INSPECTOR", 0) != 0);
 
+  // The context is gone and a new one current: everything on the GPU is made again, the
+  // scene's from its CPU-side data as it is next drawn, the UI's font atlas at once.
+  const auto contextReset = [&]() {
+    renderer.contextLost();
+    overlay.forgetGl();
+    layer.forgetGl();
+    std::string why;
+    if (!window.contextReset(why)) {
+      engine_.log().error("Window mode: the GL context is lost for good: " + why);
+      return false;
+    }
+    if (rendering && !renderer.contextRestored(why))
+      engine_.log().error("Window mode: the scene renderer could not start again: " + why);
+    ImGui::SetCurrentContext(layer.context());
+    if (!layer.initGl(why) && !layer.glReady()) {
+      engine_.log().error("Window mode: the UI renderer could not start again: " + why);
+      return false;
+    }
+    engine_.log().info("Window mode: the GL context was lost; everything is drawn anew");
+    return true;
+  };
+
   const int frameLimit = envInt("WORKSITE_WINDOW_FRAMES", 0);
   const char* screenshot = std::getenv("WORKSITE_WINDOW_SCREENSHOT");
   Uint64 last = SDL_GetPerformanceCounter();
@@ -121,6 +143,7 @@ int WindowRunner::run() {
       ImGui_ImplSDL2_ProcessEvent(&event);
       if (event.type == SDL_QUIT) running = false;
       if (event.type == SDL_WINDOWEVENT) window.windowEvent();
+      if (event.type == SDL_RENDER_DEVICE_RESET && !contextReset()) running = false;
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         sdlInput->releaseAll();
         router.cancelAll();
