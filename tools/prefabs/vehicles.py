@@ -58,6 +58,23 @@ def ref(path, comp=None):
     return r
 
 # rolling: the tyre's rolling resistance, a torque in newton metres against its spin.
+# On a screen wider than 16:9 the canvas is wider than its reference: the controls either
+# side go to that side's edge, under the thumbs, and what is in the middle stays there.
+def to_edges(hud, half_width=640, side=300):
+    for child in hud["children"]:
+        r = child["components"][0]
+        if r.get("type") != "RectTransform" or r["anchorMin"] != [0.5, 0.5] or r["anchorMax"] != [0.5, 0.5]:
+            continue
+        x = r["anchoredPosition"][0]
+        if r["size"] == [0, 0] and x == 0 and "children" in child:
+            r["anchorMin"], r["anchorMax"] = [0, 0], [1, 1]  # a plain group: fill, then its own
+            to_edges(child, half_width, side)
+        elif abs(x) >= side:
+            edge = 0 if x < 0 else 1
+            r["anchorMin"] = r["anchorMax"] = [edge, 0.5]
+            r["anchoredPosition"] = [x + half_width if x < 0 else x - half_width, r["anchoredPosition"][1]]
+    return hud
+
 def wheelcol(name, pos, radius, spring, damper, susp=0.3, mass=40, grip=None, rolling=None):
     w = {"type": "WheelCollider", "radius": radius, "mass": mass,
          "suspensionDistance": susp, "suspensionSpring": {"spring": spring, "damper": damper, "targetPosition": 0.5}}
@@ -159,7 +176,7 @@ def towtruck():
                 source("Engine", "engine_loop", loop=True, play=True, volume=0.6),
                 source("Lift", "lift_motion", loop=True), source("Click", "click"),
                 source("Ticker", "indicator", loop=True)]},
-            hud] + mirrors}
+            to_edges(hud)] + mirrors}
 
 # ---------------------------------------------------------------- trailer
 def trailer():
@@ -220,7 +237,7 @@ def parking_car():
          "reverseOffSprite": {"asset": "Reverse Off"}, "reverseOnSprite": {"asset": "Reverse On"},
          "steeringWheel": ref(IS + "/HUD/Wheel", "ParkSteeringWheel"), "sWheel": ref(IS + "/HUD/Wheel"), "arrowKeys": ref(IS + "/HUD/Arrows")}],
         "children": [
-            hud]}
+            to_edges(hud)]}
     return {"model": "models/parking_car.glb", "name": R,
         "assets": {"sprites": {"Steering Wheel": {"file": "textures/steering_wheel.png"},
                                "Reverse Off": {"file": "textures/reverse_off.png"}, "Reverse On": {"file": "textures/reverse_on.png"}}}, "components": [
@@ -327,7 +344,7 @@ def dump_truck():
             {"name": "Engine", "components": [{"type": "AudioSource", "clip": {"asset": "engine_loop"}, "loop": True, "playOnAwake": True, "volume": 0.5, "pitch": 0.8}]},
             {"name": "Hydraulics", "components": [{"type": "AudioSource", "clip": {"asset": "hydraulic"}, "loop": True, "playOnAwake": False}]},
             {"name": "Templates", "children": skid_templates(R)},
-            hud]}
+            to_edges(hud)]}
 
 def vehicle_lift():
     R = "Vehicle Lift"
@@ -350,7 +367,7 @@ def vehicle_lift():
                 {"type": "RigidBody", "mass": 500, "isKinematic": True},
                 {"type": "BoxCollider", "center": [-1.05, 0.05, 0], "size": [0.7, 0.1, 5.6]},
                 {"type": "BoxCollider", "center": [1.05, 0.05, 0], "size": [0.7, 0.1, 5.6]}]}},
-        "children": [hud]}
+        "children": [to_edges(hud)]}
 
 PREFABS = (("towtruck", towtruck), ("trailer", trailer), ("parking_car", parking_car), ("dump_truck", dump_truck), ("vehicle_lift", vehicle_lift))
 if __name__ == "__main__":
