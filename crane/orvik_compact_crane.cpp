@@ -69,8 +69,8 @@ WS_REFLECT(OrvikCompactCrane, t) {
       .field("cabin", &C::cabin);
   const char* pairs[] = {"A", "B", "C"};
   for (std::size_t i = 0; i < 3; ++i)
-    t.field(std::string("pis") + pairs[i] + "1", &C::pistons, i, &CranePiston::half1)
-        .field(std::string("pis") + pairs[i] + "2", &C::pistons, i, &CranePiston::half2);
+    t.field(std::string("pis") + pairs[i] + "1", &C::pistons, i, &Piston::first)
+        .field(std::string("pis") + pairs[i] + "2", &C::pistons, i, &Piston::second);
   t.field("hookC1", &C::hookC1)
       .field("panelCrane", &C::panelCrane)
       .field("panelRot", &C::panelRot)
@@ -211,7 +211,7 @@ void OrvikCompactCrane::Update() {
 }
 
 void OrvikCompactCrane::LateUpdate() {
-  for (const CranePiston& pair : pistons) alignPistonPair(pair.half1.get(), pair.half2.get());
+  for (const Piston& p : pistons) p.align();
 }
 
 void OrvikCompactCrane::PowerCrane() {

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/keycode.h"
 #include "engine/core/object.h"
+#include "machines/piston.h"
 
 namespace ws {
 
@@ -22,12 +23,6 @@ struct BoomSection {
   Vec3 min{0, 0, 0};
   Vec3 max{0, 0, 0};
   Vec3 endPos{0, 0, 0};  // where it stood after the last keyboard step
-};
-
-// A hydraulic piston in two halves, cylinder and rod, kept facing each other.
-struct CranePiston {
-  Ref<GameObject> half1;
-  Ref<GameObject> half2;
 };
 
 // The compact mobile crane on its carrier: power, slewing, the four-section telescopic boom,
@@ -64,7 +59,7 @@ class OrvikCompactCrane : public Component {
   Vec3 AF_min{0, 0, 0}, AF_max{0, 0, 0};
   float speedArrowCabinFor = 0;
   Ref<GameObject> cabin;
-  std::array<CranePiston, 3> pistons;  // pisA, pisB, pisC
+  std::array<Piston, 3> pistons;  // pisA, pisB, pisC
   Ref<GameObject> hookC1;
 
   // ---- status panel, lights and the supports it reads ----

@@ -61,12 +61,12 @@ WS_REFLECT(RearArron, t) {
         .field("myRotAxis" + n, &R::turns, i, &ArmTurn::axis);
   }
   for (const auto& [name, i] : kPistonNames)
-    t.field(std::string("Piston1") + name, &R::pistons, i, &ArmPiston::first)
-        .field(std::string("Piston2") + name, &R::pistons, i, &ArmPiston::second);
-  t.field("Det1D", &R::pistons, 5, &ArmPiston::first)
-      .field("Det2D", &R::pistons, 5, &ArmPiston::second)
-      .field("Det1C", &R::pistons, 6, &ArmPiston::first)
-      .field("Det2C", &R::pistons, 6, &ArmPiston::second)
+    t.field(std::string("Piston1") + name, &R::pistons, i, &Piston::first)
+        .field(std::string("Piston2") + name, &R::pistons, i, &Piston::second);
+  t.field("Det1D", &R::pistons, 5, &Piston::first)
+      .field("Det2D", &R::pistons, 5, &Piston::second)
+      .field("Det1C", &R::pistons, 6, &Piston::first)
+      .field("Det2C", &R::pistons, 6, &Piston::second)
       .field("audioF", &R::audioF)
       .field("solkaldir", &R::solkaldir)
       .field("solindir", &R::solindir)
@@ -179,7 +179,7 @@ void RearArron::Update() {
 }
 
 void RearArron::LateUpdate() {
-  for (const ArmPiston& p : pistons) alignPistonPair(p.first, p.second);
+  for (const Piston& p : pistons) p.align();
 }
 
 }  // namespace ws

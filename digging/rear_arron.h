@@ -7,6 +7,7 @@
 #include "engine/core/keycode.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "machines/piston.h"
 #include "machines/rot_axis.h"
 
 namespace ws {
@@ -33,11 +34,6 @@ struct ArmTurn {
   RotAxis axis = RotAxis::XAxis;
 };
 
-// The two ends of a hydraulic cylinder, kept facing each other.
-struct ArmPiston {
-  Ref<GameObject> first, second;
-};
-
 // The backhoe loader's rear digging arm and its two stabiliser legs: four sliding parts and
 // four turning sections, each on held buttons and on key combinations, and the hydraulic
 // cylinders kept pointing at their rods. Its audio source is the front loader's working
@@ -51,7 +47,7 @@ class RearArron : public Component {
   // Turning sections Arrow1 to Arrow4: swing post, boom, dipper, bucket.
   std::array<ArmTurn, 4> turns;
   // In the order they are turned: F, G, B, C, D, then the two links D and C.
-  std::array<ArmPiston, 7> pistons;
+  std::array<Piston, 7> pistons;
   Ref<AudioSource> audioF;
   bool solkaldir = false, solindir = false, sagkaldir = false, sagindir = false;
   bool kepceac = false, kepcekapat = false, kepcesol = false, kepcesag = false;
