@@ -23,6 +23,16 @@ def hold_button(name, pos, label, target, comp, press, size=(86, 56), color=(0.1
     return img(name, pos, size, list(color), children=[txt("Label", (0, 0), size, label, 14)],
                extra=[{"type": "Button", "onPointerDown": [{"target": target, "component": comp, "method": press}],
                        "onPointerUp": [{"target": target, "component": comp, "method": press + "dur"}]}], anchor=(1, 0))
+# The sticks write the crane's and the hook's flags at the end of every frame, so a held button
+# presses again each frame to keep its motion going for as long as it is held.
+def repeat_button(name, pos, label, target, comp, press, size=(86, 56), color=(0.15, 0.16, 0.18, 0.85)):
+    b = hold_button(name, pos, label, target, comp, press, size, color)
+    me = C + "/Crane HUD/" + name
+    button = [c for c in b["components"] if c["type"] == "Button"][0]
+    button["onPointerDown"].append({"target": me, "component": "HeldButtonRepeat", "method": "press"})
+    button["onPointerUp"].append({"target": me, "component": "HeldButtonRepeat", "method": "release"})
+    b["components"].append({"type": "HeldButtonRepeat", "whileHeld": [{"target": target, "component": comp, "method": press}]})
+    return b
 def click_button(name, pos, label, target, comp, method, size=(86, 56), color=(0.15, 0.16, 0.18, 0.85), active=True):
     return img(name, pos, size, list(color), children=[txt("Label", (0, 0), size, label, 14)],
                extra=[{"type": "Button", "onClick": [{"target": target, "component": comp, "method": method}]}], anchor=(1, 0), active=active)
@@ -63,14 +73,14 @@ buttons = [
         children=[txt("Label", (0, 0), (86, 56), "ATTACH", 14)], extra=[{"type": "Button"}]),
     img("Release", (-160, 312), (86, 56), [0.15, 0.16, 0.18, 0.85], anchor=(1, 0),
         children=[txt("Label", (0, 0), (86, 56), "RELEASE", 14)], extra=[{"type": "Button"}]),
-    hold_button("Slew Left", (-360, 210), "SLEW L", C, "OrvikCompactCrane", "butongovdesol"),
-    hold_button("Slew Right", (-260, 210), "SLEW R", C, "OrvikCompactCrane", "butongovdesag"),
-    hold_button("Boom Up", (-360, 146), "BOOM UP", C, "OrvikCompactCrane", "butonanakolkaldir"),
-    hold_button("Boom Down", (-260, 146), "BOOM DN", C, "OrvikCompactCrane", "butonanakolindir"),
-    hold_button("Extend", (-160, 210), "EXTEND", C, "OrvikCompactCrane", "butonkolkisalt"),
-    hold_button("Retract", (-160, 146), "RETRACT", C, "OrvikCompactCrane", "butonkoluzat"),
-    hold_button("Pay Out", (-60, 210), "CABLE DN", C + "/Hook", "OrvikCompactHook", "butonipuzat"),
-    hold_button("Haul In", (-60, 146), "CABLE UP", C + "/Hook", "OrvikCompactHook", "butonipksalt"),
+    repeat_button("Slew Left", (-360, 210), "SLEW L", C, "OrvikCompactCrane", "butongovdesol"),
+    repeat_button("Slew Right", (-260, 210), "SLEW R", C, "OrvikCompactCrane", "butongovdesag"),
+    repeat_button("Boom Up", (-360, 146), "BOOM UP", C, "OrvikCompactCrane", "butonanakolkaldir"),
+    repeat_button("Boom Down", (-260, 146), "BOOM DN", C, "OrvikCompactCrane", "butonanakolindir"),
+    repeat_button("Extend", (-160, 210), "EXTEND", C, "OrvikCompactCrane", "butonkolkisalt"),
+    repeat_button("Retract", (-160, 146), "RETRACT", C, "OrvikCompactCrane", "butonkoluzat"),
+    repeat_button("Pay Out", (-60, 210), "CABLE DN", C + "/Hook", "OrvikCompactHook", "butonipuzat"),
+    repeat_button("Haul In", (-60, 146), "CABLE UP", C + "/Hook", "OrvikCompactHook", "butonipksalt"),
     hold_button("Supports Open", (-360, 310), "SUP OPEN", C, "OrvikCompactSupport", "butonac"),
     hold_button("Supports Close", (-260, 310), "SUP CLOSE", C, "OrvikCompactSupport", "butonkapat"),
     click_button("Pads", (-460, 310), "PADS", C, "OrvikCompactSupport", "butonstand"),
