@@ -8,6 +8,7 @@
 #include "engine/core/reflection.h"
 #include "engine/input/input.h"
 #include "engine/ui/joystick.h"
+#include "machines/joystick_flags.h"
 #include "machines/part_motion.h"
 
 namespace ws {
@@ -56,8 +57,6 @@ WS_REFLECT(FrontArrow, t) {
 
 namespace {
 
-constexpr float kDeadZone = 0.3f;
-
 bool within(float value, float lo, float hi) { return lo <= value && value <= hi; }
 
 }  // namespace
@@ -104,10 +103,8 @@ void FrontArrow::Update() {
   const float dt = engine().time().deltaTime;
   const float h = Joystick::horizontalOf(engine(), "dozer");
   const float v = Joystick::verticalOf(engine(), "dozer");
-  presiki = h < -kDeadZone;
-  pressing = h > kDeadZone;
-  kova = v < -kDeadZone;
-  kovaa = v > kDeadZone;
+  flagsFromAxis(h, pressing, presiki);
+  flagsFromAxis(v, kovaa, kova);
   if (pressing) indir();
   if (presiki) kaldir();
   if (kova) kovaindir();

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "machines/part_motion.h"
 
 namespace ws {
 
@@ -42,7 +43,7 @@ void Moveliftcar::stepToward(const Vec3& end) {
   if (!target) return reportMissing("target");
   Transform& t = target->transform();
   const Vec3 from = t.localPosition();
-  t.setLocalPosition(moveTowards(from, end, speed * engine().time().deltaTime));
+  stepLinearJoint(t, end, speed * engine().time().deltaTime);
   if (t.localPosition() != from) wakeRiders();
 }
 
