@@ -5,8 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/backend/egl_context.h"
-#include "engine/backend/gl_renderer.h"
+#include "engine/backend/shared_gpu.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -14,19 +13,7 @@
 
 namespace ws::bench {
 
-struct Gpu {
-  EglContext context;
-  GlRenderer renderer;
-  bool ok = false;
-  std::string error;
-  static Gpu& get() {
-    static Gpu gpu;
-    return gpu;
-  }
-
- private:
-  Gpu() { ok = context.create(error) && renderer.init(error); }
-};
+using Gpu = SharedGpu;
 
 // What every benchmark yard has: a main camera at `eye` looking at `target`, a sun with soft
 // shadows and a ground plane `groundScale` times the built-in plane's 10 m.

@@ -1,37 +1,16 @@
 #pragma once
 // The render tests run under each API the renderer speaks: desktop OpenGL 3.3 core and
-// OpenGL ES 3.0. One headless context and renderer per API serves a whole test program, as
-// making them is the slow part.
+// OpenGL ES 3.0, each on the program's one context and renderer for it (SharedGpu).
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "engine/backend/egl_context.h"
-#include "engine/backend/gl_renderer.h"
+#include "engine/backend/shared_gpu.h"
 
 namespace ws::test {
 
-struct Gpu {
-  EglContext context;
-  GlRenderer renderer;
-  std::string error;
-  bool ok = false;
-
-  static Gpu& get(GlApi api) {
-    if (api == GlApi::Es) {
-      static Gpu es(GlApi::Es);
-      return es;
-    }
-    static Gpu desktop(GlApi::Desktop);
-    return desktop;
-  }
-  explicit Gpu(GlApi api) { ok = context.create(error, api) && renderer.init(error); }
-  // The renderer frees its objects in its own context, not whichever was current last.
-  ~Gpu() {
-    if (ok) context.makeCurrent();
-  }
-};
+using Gpu = SharedGpu;
 
 inline const auto kGlApis = ::testing::Values(GlApi::Desktop, GlApi::Es);
 
