@@ -1,8 +1,9 @@
 # Writes the mobile crane's prefab (assets/prefabs/mobile_crane.json): its model with the carrier's
 # body and wheels, the crane controller, supports and hook, the cable, lamps, sound and HUD.
 # Run after changing the crane: python3 tools/prefabs/mobile_crane.py
-import json, os
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "prefabs", "mobile_crane.json")
+import json, os, sys
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "prefabs", "mobile_crane.json")
 N = "Mobile Crane"
 def R(p, c=None):
     r = {"ref": p if p.startswith(N) or p.startswith("Level") else N + "/" + p}
@@ -19,13 +20,18 @@ def img(name, pos, size, color, children=None, extra=None, anchor=(0.5, 0.5), ac
 def txt(name, pos, size, text, font=16, color=(1, 1, 1, 1), align="MiddleCenter", anchor=(0.5, 0.5), enabled=True):
     return {"name": name, "components": [rect(pos, size, anchor), {"type": "Text", "text": text, "fontSize": font, "color": list(color), "alignment": align, **({} if enabled else {"enabled": False})}]}
 ORANGE = [1, 185 / 255, 0, 1]
-def hold_button(name, pos, label, target, comp, press, size=(86, 56), color=(0.15, 0.16, 0.18, 0.85)):
-    return img(name, pos, size, list(color), children=[txt("Label", (0, 0), size, label, 14)],
+# Buttons are big enough to hit with a thumb on a phone; their labels keep the old, tighter box.
+BUTTON, LABEL = (90, 78), (86, 56)
+def cell(col, row):
+    # The buttons' grid, counted in columns leftward and rows upward from the bottom right corner.
+    return (-50 - 96 * col, 50 + 84 * row)
+def hold_button(name, pos, label, target, comp, press, size=BUTTON, color=(0.15, 0.16, 0.18, 0.85)):
+    return img(name, pos, size, list(color), children=[txt("Label", (0, 0), LABEL, label, 14)],
                extra=[{"type": "Button", "onPointerDown": [{"target": target, "component": comp, "method": press}],
                        "onPointerUp": [{"target": target, "component": comp, "method": press + "dur"}]}], anchor=(1, 0))
 # The sticks write the crane's and the hook's flags at the end of every frame, so a held button
 # presses again each frame to keep its motion going for as long as it is held.
-def repeat_button(name, pos, label, target, comp, press, size=(86, 56), color=(0.15, 0.16, 0.18, 0.85)):
+def repeat_button(name, pos, label, target, comp, press, size=BUTTON, color=(0.15, 0.16, 0.18, 0.85)):
     b = hold_button(name, pos, label, target, comp, press, size, color)
     me = C + "/Crane HUD/" + name
     button = [c for c in b["components"] if c["type"] == "Button"][0]
@@ -33,8 +39,8 @@ def repeat_button(name, pos, label, target, comp, press, size=(86, 56), color=(0
     button["onPointerUp"].append({"target": me, "component": "HeldButtonRepeat", "method": "release"})
     b["components"].append({"type": "HeldButtonRepeat", "whileHeld": [{"target": target, "component": comp, "method": press}]})
     return b
-def click_button(name, pos, label, target, comp, method, size=(86, 56), color=(0.15, 0.16, 0.18, 0.85), active=True):
-    return img(name, pos, size, list(color), children=[txt("Label", (0, 0), size, label, 14)],
+def click_button(name, pos, label, target, comp, method, size=BUTTON, color=(0.15, 0.16, 0.18, 0.85), active=True):
+    return img(name, pos, size, list(color), children=[txt("Label", (0, 0), LABEL, label, 14)],
                extra=[{"type": "Button", "onClick": [{"target": target, "component": comp, "method": method}]}], anchor=(1, 0), active=active)
 
 legs = ["FL", "FR", "BL", "BR"]
@@ -45,7 +51,10 @@ panel = img("Panel", (180, -330), (330, 200), [0.08, 0.09, 0.1, 0.8], anchor=(0,
     img("Slew Face", (-85, 15), (96, 96), [0.25, 0.27, 0.3, 1], enabled=False),
     img("Slew Dial", (-85, 15), (8, 84), [1, 1, 1, 1]),
     txt("Slew Label", (-85, 78), (110, 20), "SLEW", 13),
-    txt("Rotation", (-85, -50), (120, 24), "CENTER", 16, enabled=False),
+    # The side the upper faces, and beside it its slew angle in degrees.
+    txt("Rotation", (-114, -50), (64, 24), "CENTER", 14, enabled=False),
+    txt("Slew Angle Label", (-54, -42), (52, 14), "ANGLE", 11),
+    txt("Slew Angle", (-54, -58), (52, 18), "0\u00b0", 15, enabled=False),
     img("Boom Face", (40, 15), (96, 96), [0.25, 0.27, 0.3, 1], enabled=False),
     img("Boom Dial", (40, 15), (8, 84), [1, 1, 1, 1]),
     txt("Boom Label", (40, 78), (110, 20), "BOOM", 13),
@@ -66,27 +75,27 @@ warning = img("Warning", (135.786, 420), (640, 64), [0.85, 0.2, 0.1, 0.92], chil
     txt("Message", (0, 0), (620, 56), "", 20, enabled=False)])
 C = N
 buttons = [
-    click_button("Power", (-60, 440), "POWER", C, "OrvikCompactCrane", "sistemgel", color=(0.55, 0.1, 0.1, 0.9)),
-    click_button("Hook Button", (-60, 376), "HOOK", C + "/Hook", "OrvikCompactHook", "sistemac"),
+    click_button("Power", cell(0, 4), "POWER", C, "OrvikCompactCrane", "sistemgel", color=(0.55, 0.1, 0.1, 0.9)),
+    click_button("Hook Button", cell(0, 3), "HOOK", C + "/Hook", "OrvikCompactHook", "sistemac"),
     # The level wires these to its load.
-    img("Attach", (-160, 376), (86, 56), [0.1, 0.5, 0.15, 0.9], anchor=(1, 0), active=False,
-        children=[txt("Label", (0, 0), (86, 56), "ATTACH", 14)], extra=[{"type": "Button"}]),
-    img("Release", (-160, 312), (86, 56), [0.15, 0.16, 0.18, 0.85], anchor=(1, 0),
-        children=[txt("Label", (0, 0), (86, 56), "RELEASE", 14)], extra=[{"type": "Button"}]),
-    repeat_button("Slew Left", (-360, 210), "SLEW L", C, "OrvikCompactCrane", "butongovdesol"),
-    repeat_button("Slew Right", (-260, 210), "SLEW R", C, "OrvikCompactCrane", "butongovdesag"),
-    repeat_button("Boom Up", (-360, 146), "BOOM UP", C, "OrvikCompactCrane", "butonanakolkaldir"),
-    repeat_button("Boom Down", (-260, 146), "BOOM DN", C, "OrvikCompactCrane", "butonanakolindir"),
-    repeat_button("Extend", (-160, 210), "EXTEND", C, "OrvikCompactCrane", "butonkolkisalt"),
-    repeat_button("Retract", (-160, 146), "RETRACT", C, "OrvikCompactCrane", "butonkoluzat"),
-    repeat_button("Pay Out", (-60, 210), "CABLE DN", C + "/Hook", "OrvikCompactHook", "butonipuzat"),
-    repeat_button("Haul In", (-60, 146), "CABLE UP", C + "/Hook", "OrvikCompactHook", "butonipksalt"),
-    hold_button("Supports Open", (-360, 310), "SUP OPEN", C, "OrvikCompactSupport", "butonac"),
-    hold_button("Supports Close", (-260, 310), "SUP CLOSE", C, "OrvikCompactSupport", "butonkapat"),
-    click_button("Pads", (-460, 310), "PADS", C, "OrvikCompactSupport", "butonstand"),
+    img("Attach", cell(1, 3), BUTTON, [0.1, 0.5, 0.15, 0.9], anchor=(1, 0), active=False,
+        children=[txt("Label", (0, 0), LABEL, "ATTACH", 14)], extra=[{"type": "Button"}]),
+    img("Release", cell(1, 2), BUTTON, [0.15, 0.16, 0.18, 0.85], anchor=(1, 0),
+        children=[txt("Label", (0, 0), LABEL, "RELEASE", 14)], extra=[{"type": "Button"}]),
+    repeat_button("Slew Left", cell(3, 1), "SLEW L", C, "OrvikCompactCrane", "butongovdesol"),
+    repeat_button("Slew Right", cell(2, 1), "SLEW R", C, "OrvikCompactCrane", "butongovdesag"),
+    repeat_button("Boom Up", cell(3, 0), "BOOM UP", C, "OrvikCompactCrane", "butonanakolkaldir"),
+    repeat_button("Boom Down", cell(2, 0), "BOOM DN", C, "OrvikCompactCrane", "butonanakolindir"),
+    repeat_button("Extend", cell(1, 1), "EXTEND", C, "OrvikCompactCrane", "butonkolkisalt"),
+    repeat_button("Retract", cell(1, 0), "RETRACT", C, "OrvikCompactCrane", "butonkoluzat"),
+    repeat_button("Pay Out", cell(0, 1), "CABLE DN", C + "/Hook", "OrvikCompactHook", "butonipuzat"),
+    repeat_button("Haul In", cell(0, 0), "CABLE UP", C + "/Hook", "OrvikCompactHook", "butonipksalt"),
+    hold_button("Supports Open", cell(3, 2), "SUP OPEN", C, "OrvikCompactSupport", "butonac"),
+    hold_button("Supports Close", cell(2, 2), "SUP CLOSE", C, "OrvikCompactSupport", "butonkapat"),
+    click_button("Pads", cell(4, 2), "PADS", C, "OrvikCompactSupport", "butonstand"),
 ]
-leg_buttons = {"name": "Legs", "components": [rect((-530, 210), (130, 130), (1, 0))], "children": [
-    img(n, ((i % 2) * 60 - 30, 30 - (i // 2) * 60), (52, 52), [0.9, 0.9, 0.9, 1],
+leg_buttons = {"name": "Legs", "components": [rect((-570, 134), (168, 168), (1, 0))], "children": [
+    img(n, ((i % 2) * 84 - 42, 42 - (i // 2) * 84), (78, 78), [0.9, 0.9, 0.9, 1],
         children=[txt("Label", (0, 0), (52, 52), n, 14, (0, 0, 0, 1))],
         extra=[{"type": "Button", "onClick": [{"target": C, "component": "OrvikCompactSupport", "method": "Button" + n}]}])
     for i, n in enumerate(legs)]}
@@ -121,7 +130,8 @@ crane = {"type": "OrvikCompactCrane",
                 R("Crane HUD/Panel/Power Icon", "Image")],
  "panelRot": R("Crane HUD/Panel/Slew Dial", "Image"),
  "aR": R("Crane HUD/Panel/Slew Icon", "Image"), "aF": R("Crane HUD/Panel/Telescope Icon", "Image"), "aU": R("Crane HUD/Panel/Boom Icon", "Image"),
- "displayRot": R("Crane HUD/Panel/Rotation", "Text"), "distanceArrow": R("Crane HUD/Panel/Extension", "Text"),
+ "displayRot": R("Crane HUD/Panel/Rotation", "Text"),
+ "displayRotAngle": R("Crane HUD/Panel/Slew Angle", "Text"), "distanceArrow": R("Crane HUD/Panel/Extension", "Text"),
  "powerCrane": R("Crane HUD/Panel/Power Icon", "Image"), "powerButton": R("Crane HUD/Power", "Image"), "arrowUpIm": R("Crane HUD/Panel/Boom Dial", "Image"),
  "panelInfo": R("Crane HUD/Warning", "Image"), "panelInfoText": R("Crane HUD/Warning/Message", "Text"),
  "minPanelInfo": 420, "maxPanelInfo": 220, "speedOpenPanel": 400,
@@ -185,6 +195,6 @@ prefab = {
     hud,
  ]}
 prefab["nodes"][N + "/Hook"]["children"] = [{"name": "Cable End", "position": [0, 1.2, 0]}]
-with open(OUT, "w") as f:
-    json.dump(prefab, f, indent=1)
+with open(OUT, "w", encoding="utf-8") as f:
+    json.dump(prefab, f, indent=1, ensure_ascii=False)
     f.write("\n")

@@ -45,10 +45,10 @@ PROPS = [
     prefab("pallet_bricks", "Pallet Bricks", [body(900, (0, 0.4, 0)), box((0, 0.43, 0), (1.2, 0.86, 1.0))]),
     prefab("pallet_bags", "Pallet Bags", [body(1100, (0, 0.4, 0)), box((0, 0.42, 0), (1.2, 0.84, 1.0))]),
     prefab("lamp_post", "Lamp Post", [box((0, 0.25, 0), (0.6, 0.5, 0.6)), box((0, 3.2, 0), (0.16, 5.6, 0.16))],
-           # The light hangs under the lens, pointing down; scenes switch it on at night.
-           children=[{"name": "Lamp Light", "position": [0, 5.72, 1.2], "rotation": [90, 0, 0],
+           # The light hangs under the lens, pointing down; the night sky switches on every light tagged "Lamp".
+           children=[{"name": "Lamp Light", "tag": "Lamp", "position": [0, 5.72, 1.2], "rotation": [90, 0, 0],
                       "components": [{"type": "Light", "enabled": False, "lightType": "Spot",
-                                      "color": [1, 0.9, 0.7, 1], "intensity": 2.0, "range": 16,
+                                      "color": [1, 0.9, 0.7, 1], "intensity": 3.0, "range": 16,
                                       "spotAngle": 110}]}]),
     prefab("spoil_heap", "Spoil Heap", [{"type": "MeshCollider"}], tag="Toprak"),
     prefab("road_sign_works", "Road Sign Works", [body(18, (0, 0.15, 0)), box((0, 0.04, 0), (0.7, 0.08, 0.5)),

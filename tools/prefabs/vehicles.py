@@ -160,6 +160,8 @@ def towtruck():
                                {"type": "MirrorReflection"}]} for side, x in (("L", -1.36), ("R", 1.36))]
     return {"model": "models/towtruck.glb", "name": R, "tag": "cekici",
         "assets": {"materials": {"Mirror Glass": {"shader": "Mirror", "color": [0.85, 0.88, 0.92, 1]}}}, "components": [
+        # Framed with its trailer behind it; the level's own camera orbits it.
+        {"type": "CameraFocus", "distance": 16, "height": 10, "aimHeight": 0.5, "aimAhead": -5, "orbit": False},
         {"type": "RigidBody", "mass": 4000, "angularDrag": 0.1},
         {"type": "BoxCollider", "center": [0, 1.25, 0.3], "size": [2.4, 1.3, 6.4]},
         {"type": "BoxCollider", "center": [0, 2.4, 2.35], "size": [2.4, 1.1, 1.9]},
@@ -241,6 +243,7 @@ def parking_car():
     return {"model": "models/parking_car.glb", "name": R,
         "assets": {"sprites": {"Steering Wheel": {"file": "textures/steering_wheel.png"},
                                "Reverse Off": {"file": "textures/reverse_off.png"}, "Reverse On": {"file": "textures/reverse_on.png"}}}, "components": [
+        {"type": "CameraFocus", "distance": 6.5, "height": 2.8, "aimHeight": 0.7},
         {"type": "RigidBody", "mass": 1200, "angularDrag": 0.1, "centerOfMass": [0, 0.3, 0.1]},
         {"type": "BoxCollider", "center": [0, 0.72, 0], "size": [1.74, 0.62, 4.0]},
         {"type": "BoxCollider", "center": [0, 1.22, -0.4], "size": [1.5, 0.5, 2.4]},
@@ -285,6 +288,8 @@ def dump_truck():
                                         {"type": "BoxCollider", "center": [0, 0.7, 4.2], "size": [2.4, 1.3, 0.1]}]}
     nodes[R + "/Bed/Tailgate"] = {"components": [
         {"type": "RigidBody", "mass": 80, "angularDrag": 1.5, "centerOfMass": [0, -0.5, 0]},
+        # Shut, it holds the load in the bed.
+        {"type": "BoxCollider", "center": [0, -0.52, 0], "size": [2.2, 1.0, 0.1]},
         {"type": "HingeJoint", "connectedBody": ref(R + "/Bed", "RigidBody"), "axis": [1, 0, 0], "useLimits": True, "limits": {"min": 0, "max": 0}}]}
     for s in ("L", "R"):
         nodes[R + "/Head Lamp " + s] = {"components": [light("Spot", [1, 0.95, 0.8, 1], 30, 2.0, on=True)]}
@@ -324,6 +329,8 @@ def dump_truck():
         ui("Help", (0, -345), (1200, 30), [{"type": "Text", "text": "Arrows drive  -  PgUp / PgDn tip the bed  -  Home / End lever, engine on  -  G opens the gate, F locks it  -  E engine on, Q off",
                                           "fontSize": 18, "color": [1, 1, 1, 1], "alignment": "MiddleCenter"}])]}
     return {"model": "models/dump_truck.glb", "name": R, "components": [
+        # Framed while its controls show, on the orbit the player turns.
+        {"type": "CameraFocus", "distance": 12, "height": 5.5, "aimHeight": 1.5, "yaw": 0, "shownWith": ref(R + "/HUD")},
         {"type": "RigidBody", "mass": 6000, "angularDrag": 0.1, "centerOfMass": [0, 0.8, 0.3]},
         # the chassis stays under the bed floor, so the tipping bed never meets its own truck
         {"type": "BoxCollider", "center": [0, 0.75, 0.0], "size": [2.4, 0.7, 6.0]},
@@ -372,5 +379,5 @@ def vehicle_lift():
 PREFABS = (("towtruck", towtruck), ("trailer", trailer), ("parking_car", parking_car), ("dump_truck", dump_truck), ("vehicle_lift", vehicle_lift))
 if __name__ == "__main__":
     for name, fn in PREFABS:
-        with open(OUT + name + ".json", "w") as f:
+        with open(os.path.join(OUT, name + ".json"), "w") as f:
             json.dump(fn(), f, indent=1); f.write("\n")
