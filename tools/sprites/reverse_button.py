@@ -2,10 +2,10 @@
 # a rounded plate, grey while driving forwards, lit orange with a backward arrow while the
 # reverse gear is in. The button's own "R" label sits on top.
 # Run after changing it: python3 tools/sprites/reverse_button.py
-import os, struct, zlib
+import os, struct, sys, zlib
 
 SIZE = 128
-DIR = os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'textures')
+DIR = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'textures')
 OFF = ((70, 72, 78), (150, 152, 158))
 ON = ((245, 150, 20), (255, 240, 200))
 

@@ -1,5 +1,5 @@
 # Writes the small test scenes of this folder: python3 tests/scenarios/cameras/make_scenes.py
-import json, os
+import json, os, sys
 
 MATS = {"Ground": {"color": [0.42, 0.4, 0.34, 1]}, "Paint": {"color": [0.8, 0.2, 0.1, 1]},
         "Wall": {"color": [0.6, 0.6, 0.62, 1]}}
@@ -81,7 +81,7 @@ presets = scene("presets", [
     {"name": "Panel Host", "components": [{"type": "truckpanel", "panel": {"ref": "Panel"}}]},
 ])
 
-here = os.path.dirname(os.path.abspath(__file__))
+here = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
 for s in [orbit, walker, presets]:
     with open(os.path.join(here, s["name"] + ".json"), "w") as f:
         json.dump(s, f, indent=1)

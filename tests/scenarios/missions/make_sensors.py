@@ -1,7 +1,7 @@
 # Writes sensors.json, the stage sensors' test scene: python3 tests/scenarios/missions/make_sensors.py
 # Each sensor stands alone on the ground with the objects it switches, every one starting in the
 # state opposite to the one the sensor leaves it in, so that each switch is seen.
-import json, os
+import json, os, sys
 
 O, CC, RB, AN, EX, SN = "object", "car", "body", "animator", "excavator", "sensor"
 # sensor: (tag, [(field, kind, state after firing)])
@@ -103,7 +103,8 @@ objects += [
 ]
 
 scene = {"name": "sensors", "settings": {"fixedStep": 0.02}, "objects": objects}
-out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sensors.json")
+here = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+out = os.path.join(here, "sensors.json")
 with open(out, "w") as f:
     json.dump(scene, f, indent=1)
     f.write("\n")
@@ -208,6 +209,6 @@ scenario = {"description": "Each stage sensor, run by the vehicle it waits for, 
                            "bodies as its row says; one-shot sensors fire once, finish on every entry, and the "
                            "hand-over's delayed step comes a second later. Written by make_sensors.py.",
             "scene": "sensors.json", "steps": steps}
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "stage_sensors.scenario.json"), "w") as f:
+with open(os.path.join(here, "stage_sensors.scenario.json"), "w") as f:
     json.dump(scenario, f, indent=1, ensure_ascii=False)
     f.write("\n")

@@ -1,5 +1,5 @@
 # Writes the small test scenes of this folder: python3 tests/scenarios/vehicles/make_scenes.py
-import json, os
+import json, os, sys
 MATS = {"Ground": {"color": [0.42, 0.4, 0.34, 1]}, "Soil": {"color": [0.45, 0.32, 0.2, 1]},
         "Gravel": {"color": [0.55, 0.55, 0.52, 1]}, "Road": {"color": [0.22, 0.22, 0.24, 1]}}
 CLIPS = {n: {"file": "sounds/%s.wav" % n} for n in ["engine_loop", "lift_motion", "lift_stop", "click", "indicator", "horn", "hydraulic", "roll_soil", "roll_gravel"]}
@@ -81,6 +81,7 @@ two_trailers = scene("two_trailers", [camera((14, 8, -16), (22, -40, 0)), sun, s
              "Side Trailer#TruckTrailer.connectedIcon": {"ref": "Truck/HUD/Connected", "component": "Image"}}}])
 
 if __name__ == "__main__":
+    here = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(__file__)
     for s in (towing, slope, yard, lift, parking, showroom, two_trailers):
-        with open(os.path.join(os.path.dirname(__file__), s["name"] + ".json"), "w") as f:
+        with open(os.path.join(here, s["name"] + ".json"), "w") as f:
             json.dump(s, f, indent=1); f.write("\n")
