@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -157,10 +158,12 @@ std::string describe(const UiRect& r) {
   return s.str();
 }
 
-// Every fault of one screen, as lines.
-std::vector<std::string> layoutFaults(Engine& engine, Vec2 screen) {
+// Every fault of one screen, as lines; with `within`, only among the widgets of that panel.
+std::vector<std::string> layoutFaults(Engine& engine, Vec2 screen,
+                                      const GameObject* within = nullptr) {
   std::vector<std::string> faults;
-  const std::vector<Widget> widgets = visibleWidgets(engine, screen);
+  std::vector<Widget> widgets = visibleWidgets(engine, screen);
+  if (within) std::erase_if(widgets, [&](const Widget& w) { return !holds(*within, *w.object); });
   for (std::size_t i = 0; i < widgets.size(); ++i) {
     const Widget& a = widgets[i];
     // A panel slid wholly off the screen (the crane's warning when shut) is put away.
@@ -243,12 +246,15 @@ struct LevelSet {
 
 class HudLayout : public ::testing::TestWithParam<LevelSet> {};
 
-// Every shown widget a finger acts on that is smaller than a fingertip on that screen.
-std::vector<std::string> smallTargets(Engine& engine, const Screen& screen) {
+// Every shown widget a finger acts on that is smaller than a fingertip on that screen; with
+// `within`, only those of that panel.
+std::vector<std::string> smallTargets(Engine& engine, const Screen& screen,
+                                      const GameObject* within = nullptr) {
   std::vector<std::string> faults;
   for (GameObject* o : engine.scene().objectsInOrder()) {
     const Selectable* s = o->getComponent<Selectable>();
     if (!s || !s->enabled() || !s->interactable || !shown(*o)) continue;
+    if (within && !holds(*within, *o)) continue;
     const UiRect rect = screenRectOf(*o, screen.size);
     if (rect.min.x >= screen.size.x || rect.min.y >= screen.size.y || rect.max.x <= 0 ||
         rect.max.y <= 0)
@@ -264,10 +270,55 @@ std::vector<std::string> smallTargets(Engine& engine, const Screen& screen) {
   return faults;
 }
 
+// A widget placed against an edge of its canvas at the reference size (a top bar, a corner
+// button) that leaves that edge on a screen of another shape, opening an empty band. Checked
+// on the menus' and the level bar's canvases; a widget near both opposite edges is a centred
+// block and stays centred.
+std::vector<std::string> edgesLeft(Engine& engine, const Screen& screen) {
+  constexpr float kHugsWithin = 80, kTolerance = 2;  // canvas units
+  std::vector<std::string> faults;
+  for (GameObject* o : engine.scene().objectsInOrder()) {
+    const Canvas* canvas = rootCanvasOf(*o);
+    if (!shown(*o) || !o->getComponent<RectTransform>() || !canvas || !o->parent() ||
+        o->parent()->getComponent<Canvas>() != canvas || o->parent()->name != "Canvas")
+      continue;
+    const Vec2 reference = canvas->referenceResolution;
+    const UiRect atReference = screenRectOf(*o, reference);
+    const float scale = canvas->scaleFactor(screen.size);
+    const UiRect here = screenRectOf(*o, screen.size);
+    const Vec2 canvasSize{screen.size.x / scale, screen.size.y / scale};
+    struct Edge {
+      const char* name;
+      float gapAtReference, gapHere;
+    };
+    const Edge edges[] = {
+        {"left", atReference.min.x, here.min.x / scale},
+        {"right", reference.x - atReference.max.x, canvasSize.x - here.max.x / scale},
+        {"bottom", atReference.min.y, here.min.y / scale},
+        {"top", reference.y - atReference.max.y, canvasSize.y - here.max.y / scale},
+    };
+    auto hugs = [&](const Edge& e) {
+      return e.gapAtReference >= -kTolerance && e.gapAtReference <= kHugsWithin;
+    };
+    for (int i = 0; i < 4; ++i) {
+      const Edge& e = edges[i];
+      if (!hugs(e) || hugs(edges[i ^ 1])) continue;
+      if (std::abs(e.gapHere - e.gapAtReference) > kTolerance) {
+        std::ostringstream line;
+        line << pathOf(*o) << " sits " << e.gapAtReference << " from the " << e.name
+             << " edge at the reference size but " << e.gapHere << " here";
+        faults.push_back(line.str());
+      }
+    }
+  }
+  return faults;
+}
+
 void expectClean(Level& level, const std::string& what) {
   for (const Screen& screen : kScreens) {
     std::vector<std::string> faults = layoutFaults(level.engine(), screen.size);
     for (const std::string& f : smallTargets(level.engine(), screen)) faults.push_back(f);
+    for (const std::string& f : edgesLeft(level.engine(), screen)) faults.push_back(f);
     std::ostringstream all;
     for (const std::string& f : faults) all << "\n  " << f;
     EXPECT_TRUE(faults.empty()) << what << " on a " << named(screen) << ":" << all.str();
@@ -342,13 +393,58 @@ TEST_P(HudLayout, TheResultPanelSortsAboveEveryHudAndOverlapsNone) {
   }
 }
 
-// The menus a player touches on the way to a level and back: the main menu and both level lists.
+// The menus a player touches on the way to a level and back.
 TEST(MenuLayout, EveryMenuFitsTheScreenAndItsTargetsAreFingerSized) {
-  for (const char* scene : {"giris", "TowtruckMenu", "WreckerMenu"}) {
+  for (const char* scene : {"giris", "TowtruckMenu", "WreckerMenu", "Garage", "SettingsMenu"}) {
     Level menu(scene, "FirstRun", 3);
     if (menu.loaded()) expectClean(menu, scene);
   }
 }
+
+// A panel that opens over a menu or a level (a question, the pause, the loading screen) is
+// checked on its own: it covers what is under it, but must fit and keep its targets big.
+struct Panel {
+  const char* scene;
+  const char* path;
+};
+
+class PanelLayout : public ::testing::TestWithParam<Panel> {};
+
+TEST_P(PanelLayout, FitsTheScreenAndItsTargetsAreFingerSized) {
+  const Panel panel = GetParam();
+  Level level(panel.scene, "FirstRun", 3);
+  ASSERT_TRUE(level.loaded());
+  GameObject* object = level.engine().findPath(panel.path);
+  ASSERT_NE(object, nullptr) << panel.path;
+  object->setActive(true);
+  level.frames(2);
+  for (const Screen& screen : kScreens) {
+    std::vector<std::string> faults = layoutFaults(level.engine(), screen.size, object);
+    for (const std::string& f : smallTargets(level.engine(), screen, object)) faults.push_back(f);
+    std::ostringstream all;
+    for (const std::string& f : faults) all << "\n  " << f;
+    EXPECT_TRUE(faults.empty()) << panel.path << " on a " << named(screen) << ":" << all.str();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelLayout,
+                         ::testing::Values(Panel{"giris", "Canvas/Confirm Quit"},
+                                           Panel{"giris", "Canvas/Loading"},
+                                           Panel{"TowtruckMenu", "Canvas/Confirm Reset"},
+                                           Panel{"TowtruckMenu", "Canvas/Loading"},
+                                           Panel{"WreckerMenu", "Canvas/Confirm Reset"},
+                                           Panel{"WreckerMenu", "Canvas/Loading"},
+                                           Panel{"Garage", "Canvas/Loading"},
+                                           Panel{"Garage", "Canvas/Item Window"},
+                                           Panel{"SettingsMenu", "Canvas/Loading"},
+                                           Panel{"towtruck", "Level 0/HUD/Canvas/Pause"},
+                                           Panel{"wrecker", "Level 0/HUD/Canvas/Pause"}),
+                         [](const auto& info) {
+                           std::string name = std::string(info.param.scene) + "_" + info.param.path;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Levels, HudLayout,
                          ::testing::Values(LevelSet{"towtruck", "Talvoren"},
