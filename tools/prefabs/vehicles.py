@@ -329,8 +329,8 @@ def dump_truck():
         ui("Help", (0, -345), (1200, 30), [{"type": "Text", "text": "Arrows drive  -  PgUp / PgDn tip the bed  -  Home / End lever, engine on  -  G opens the gate, F locks it  -  E engine on, Q off",
                                           "fontSize": 18, "color": [1, 1, 1, 1], "alignment": "MiddleCenter"}])]}
     return {"model": "models/dump_truck.glb", "name": R, "components": [
-        # Framed while its controls show, on the orbit the player turns.
-        {"type": "CameraFocus", "distance": 12, "height": 5.5, "aimHeight": 1.5, "yaw": 0, "shownWith": ref(R + "/HUD")},
+        # Framed while its controls show, the orbit the player turns starting from its rear quarter.
+        {"type": "CameraFocus", "distance": 12, "height": 5.5, "aimHeight": 1.5, "yaw": 30, "shownWith": ref(R + "/HUD")},
         {"type": "RigidBody", "mass": 6000, "angularDrag": 0.1, "centerOfMass": [0, 0.8, 0.3]},
         # the chassis stays under the bed floor, so the tipping bed never meets its own truck
         {"type": "BoxCollider", "center": [0, 0.75, 0.0], "size": [2.4, 0.7, 6.0]},
