@@ -71,7 +71,8 @@ panel = img("Panel", (180, -330), (330, 200), [0.08, 0.09, 0.1, 0.8], anchor=(0,
     img("Connected", (105, 78), (22, 22), [0.1, 0.9, 0.2, 1], enabled=False),
     txt("Load Label", (140, 78), (50, 20), "LOAD", 11),
 ])
-warning = img("Warning", (135.786, 420), (640, 64), [0.85, 0.2, 0.1, 0.92], children=[
+# Hangs from the top edge, so on any screen it slides down into view from above it.
+warning = img("Warning", (135.786, 60), (640, 64), [0.85, 0.2, 0.1, 0.92], anchor=(0.5, 1), children=[
     txt("Message", (0, 0), (620, 56), "", 20, enabled=False)])
 C = N
 buttons = [
@@ -134,7 +135,7 @@ crane = {"type": "OrvikCompactCrane",
  "displayRotAngle": R("Crane HUD/Panel/Slew Angle", "Text"), "distanceArrow": R("Crane HUD/Panel/Extension", "Text"),
  "powerCrane": R("Crane HUD/Panel/Power Icon", "Image"), "powerButton": R("Crane HUD/Power", "Image"), "arrowUpIm": R("Crane HUD/Panel/Boom Dial", "Image"),
  "panelInfo": R("Crane HUD/Warning", "Image"), "panelInfoText": R("Crane HUD/Warning/Message", "Text"),
- "minPanelInfo": 420, "maxPanelInfo": 220, "speedOpenPanel": 400,
+ "minPanelInfo": 60, "maxPanelInfo": -140, "speedOpenPanel": 400,
  "lightCrane": [R("Upper/Beacon L", "Light"), R("Upper/Beacon R", "Light")], "speedLight": 0.4,
  "scriptC": R(N, "OrvikCompactSupport")}
 sides = {"FL": -1, "FR": 1, "BL": -1, "BR": 1}
