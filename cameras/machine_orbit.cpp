@@ -48,8 +48,12 @@ CameraFocus* MachineOrbit::focusInUse() {
 
 void MachineOrbit::steer(float dt) {
   const Input& in = engine().require<Input>();
-  if (in.getKey(turnLeftKey)) yaw -= keyTurnSpeed * dt;
-  if (in.getKey(turnRightKey)) yaw += keyTurnSpeed * dt;
+  // With a modifier held the same keys work a machine (the backhoe's Shift + Z / X).
+  const bool modifier = in.getKey(KeyCode::LeftShift) || in.getKey(KeyCode::RightShift) ||
+                        in.getKey(KeyCode::LeftControl) || in.getKey(KeyCode::RightControl) ||
+                        in.getKey(KeyCode::LeftAlt) || in.getKey(KeyCode::RightAlt);
+  if (!modifier && in.getKey(turnLeftKey)) yaw -= keyTurnSpeed * dt;
+  if (!modifier && in.getKey(turnRightKey)) yaw += keyTurnSpeed * dt;
   if (in.getMouseButton(kDragButton)) {
     yaw += in.getAxis("Mouse X") * dragSpeed;
     pitch -= in.getAxis("Mouse Y") * dragSpeed;

@@ -9,10 +9,10 @@ class CameraFocus;
 
 // An orbit round the machine in use (the first CameraFocus in use): it starts at that
 // machine's framing and keeps its place behind the machine as it drives and turns. The
-// player turns it round with `turnLeftKey` / `turnRightKey` or by dragging with the right
-// mouse button held (which also tilts it within `minPitch`..`maxPitch`); the wheel moves it
-// in and out within `minDistance`..`maxDistance`. A new machine in use starts from its own
-// framing again.
+// player turns it round with `turnLeftKey` / `turnRightKey` (no Shift, Ctrl or Alt held) or by
+// dragging with the right mouse button held (which also tilts it within `minPitch`..`maxPitch`);
+// the wheel moves it in and out within `minDistance`..`maxDistance`. A new machine in use starts
+// from its own framing again.
 class MachineOrbit : public Component {
   WS_TYPE(MachineOrbit, Component)
   KeyCode turnLeftKey = KeyCode::Z;
