@@ -35,4 +35,8 @@ void PauseMenu::Toggle() { paused ? Resume() : Pause(); }
 
 void PauseMenu::OnDisable() { Resume(); }
 
+void PauseMenu::OnApplicationPause(bool paused) {
+  if (paused) Pause();
+}
+
 }  // namespace ws

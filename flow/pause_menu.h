@@ -15,6 +15,8 @@ class PauseMenu : public Component {
   void Resume();
   void Toggle();
   void OnDisable() override;
+  // Leaving the app pauses the level; coming back leaves it paused for the player to resume.
+  void OnApplicationPause(bool paused) override;
 
  private:
   float scaleBefore_ = 1.0f;

@@ -57,6 +57,9 @@ class AudioDevice {
   virtual void setLooping(AudioHandle voice, bool looping) = 0;
   virtual void setPlacement(AudioHandle voice, const VoicePlacement& placement) = 0;
   virtual void setListener(const Vec3& position, const Vec3& forward, const Vec3& up) = 0;
+  // The loudness of everything heard, over every voice's own gain: 0 silences the output.
+  virtual void setMasterGain(float gain) = 0;
+  virtual float masterGain() const = 0;
 
   virtual VoiceStatus status(AudioHandle voice) const = 0;
   virtual int voiceCount() const = 0;

@@ -56,8 +56,18 @@ void AudioSystem::setDevice(std::unique_ptr<AudioDevice> device) {
   if (!device) return;
   releaseEverything();
   device_ = std::move(device);
+  if (engine_.inBackground()) device_->setMasterGain(0);
   listenerSent_ = false;
   // The next sync makes fresh voices, each started where its clock stands.
+}
+
+void AudioSystem::applicationPaused(bool paused) {
+  if (paused) {
+    gainBefore_ = device_->masterGain();
+    device_->setMasterGain(0);
+  } else {
+    device_->setMasterGain(gainBefore_);
+  }
 }
 
 void AudioSystem::sync() {

@@ -26,6 +26,8 @@ class AudioSystem : public System {
   void beginFrame() override;
   void endFrame() override;
   void sceneUnloading() override;
+  // In the background nothing is heard; back in front the sound is as loud as before.
+  void applicationPaused(bool paused) override;
 
   // Moves every sound over to `device` where it stands.
   void setDevice(std::unique_ptr<AudioDevice> device);
@@ -59,6 +61,7 @@ class AudioSystem : public System {
   std::vector<Upload> uploads_;
   bool listenerSent_ = false;
   Vec3 listenerPose_[3];
+  float gainBefore_ = 1;
 };
 
 }  // namespace ws

@@ -26,6 +26,8 @@ class SilentAudioDevice : public AudioDevice {
   void setLooping(AudioHandle voice, bool looping) override;
   void setPlacement(AudioHandle voice, const VoicePlacement& placement) override;
   void setListener(const Vec3& position, const Vec3& forward, const Vec3& up) override;
+  void setMasterGain(float gain) override { masterGain_ = gain; }
+  float masterGain() const override { return masterGain_; }
 
   VoiceStatus status(AudioHandle voice) const override;
   int voiceCount() const override { return int(voices_.size()); }
@@ -43,6 +45,7 @@ class SilentAudioDevice : public AudioDevice {
   std::map<AudioHandle, int> buffers_;  // handle -> sample count
   AudioHandle next_ = 1;
   Vec3 listenerPosition_{0, 0, 0};
+  float masterGain_ = 1;
 };
 
 }  // namespace ws

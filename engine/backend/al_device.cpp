@@ -144,6 +144,17 @@ class OpenAlDevice final : public AudioDevice {
     alListenerfv(AL_ORIENTATION, orientation);
   }
 
+  void setMasterGain(float gain) override {
+    makeCurrent();
+    alListenerf(AL_GAIN, gain);
+  }
+  float masterGain() const override {
+    makeCurrent();
+    ALfloat gain = 1;
+    alGetListenerf(AL_GAIN, &gain);
+    return gain;
+  }
+
   VoiceStatus status(AudioHandle voice) const override {
     VoiceStatus s;
     if (!known(voice)) return s;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/backend/app_lifecycle.h"
 #include "engine/backend/gl_renderer.h"
 #include "engine/backend/imgui_layer.h"
 #include "engine/backend/inspector.h"
@@ -102,6 +103,7 @@ int WindowRunner::run() {
   SdlCursorPicture cursorPicture;
   WindowPointerEvents pointers(router);
   inspector.setVisible(envInt("WORKSITE_WINDOW_INSPECTOR", 0) != 0);
+  AppLifecycle lifecycle(engine_);
 
   // The context is gone and a new one current: everything on the GPU is made again, the
   // scene's from its CPU-side data as it is next drawn, the UI's font atlas at once.
@@ -144,6 +146,7 @@ int WindowRunner::run() {
       if (event.type == SDL_QUIT) running = false;
       if (event.type == SDL_WINDOWEVENT) window.windowEvent();
       if (event.type == SDL_RENDER_DEVICE_RESET && !contextReset()) running = false;
+      lifecycle.handle(event);
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         sdlInput->releaseAll();
         router.cancelAll();

@@ -11,8 +11,8 @@ class Engine;
 // real frame time. Each frame: window events go to Input (through SdlInputBackend) and to
 // the widgets (through UiPointerRouter), engine.runFrame(dt) runs the game and renders its
 // cameras into the window, then the UI, the loading screen and the inspector are drawn on
-// top. F1 toggles the inspector; F11 or Alt+Enter toggles fullscreen. Ends on closing the
-// window or when the game quits.
+// top. F1 toggles the inspector; F11 or Alt+Enter toggles fullscreen. Going into the
+// background and back is AppLifecycle's. Ends on closing the window or when the game quits.
 //
 // Debugging aids, read from the environment: WORKSITE_WINDOW_FRAMES=N quits after N frames,
 // WORKSITE_WINDOW_SCREENSHOT=FILE.png saves the last frame drawn, WORKSITE_WINDOW_INSPECTOR=1

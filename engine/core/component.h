@@ -53,6 +53,9 @@ class Component : public Object {
   // A joint on this object broke under a force (or torque) above its limit.
   virtual void OnJointBreak(float /*breakForce*/) {}
   virtual void OnWillRenderObject() {}
+  // The app went into the background (true: a phone's home key, a minimised window) or
+  // came back to the front (false).
+  virtual void OnApplicationPause(bool /*paused*/) {}
 
   // Routines by the name they are reflected under, and by value.
   bool startRoutine(std::string_view name);

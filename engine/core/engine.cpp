@@ -111,6 +111,20 @@ void Engine::endBuild() {
   }
 }
 
+void Engine::applicationPaused(bool paused) {
+  if (paused == inBackground_) return;
+  inBackground_ = paused;
+  for (System* s : systems_) s->applicationPaused(paused);
+  // A listener may activate or destroy objects; each hears it if it is still there.
+  std::vector<Ref<Component>> listeners;
+  for (GameObject* o : scene_->objectsInOrder())
+    if (o->activeInHierarchy())
+      for (const auto& c : o->components_)
+        if (c->enabled()) listeners.emplace_back(c.get());
+  for (const Ref<Component>& c : listeners)
+    if (c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+}
+
 void Engine::runStarts() {
   // Nothing woke, was enabled or activated since the last look: nobody waits to start.
   if (!startsMayBeDue_) return;

@@ -159,6 +159,11 @@ class Engine {
   // Only http and https addresses are opened, and never through a shell.
   void openUrl(const std::string& url);
   void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+  // The app went into the background (true) or came back (false): every system hears
+  // applicationPaused, then every enabled component of an active object OnApplicationPause.
+  // Said once for each change.
+  void applicationPaused(bool paused);
+  bool inBackground() const { return inBackground_; }
 
   // Lifecycle plumbing used by GameObject and Component.
   void wake(Component& c);
@@ -225,6 +230,7 @@ class Engine {
   bool startsMayBeDue_ = false;
   bool building_ = false;
   bool quitRequested_ = false;
+  bool inBackground_ = false;
 };
 
 }  // namespace ws

@@ -20,6 +20,7 @@ class System : public Service {
   virtual void endFrame() {}               // after step 9
   virtual void sceneUnloading() {}         // before the objects of a scene are destroyed
   virtual void sceneLoaded() {}            // after a new scene has woken
+  virtual void applicationPaused(bool /*paused*/) {}  // the app went to the background or back
 };
 
 }  // namespace ws
