@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/backend/app_lifecycle.h"
+#include "engine/backend/display_dpi.h"
 #include "engine/backend/gl_renderer.h"
 #include "engine/backend/imgui_layer.h"
 #include "engine/backend/inspector.h"
@@ -28,6 +29,7 @@
 #include "engine/core/json.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
+#include "engine/ui/screen_density.h"
 
 namespace ws {
 namespace {
@@ -68,6 +70,16 @@ int WindowRunner::run() {
   if (const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION)))
     engine_.log().info(std::string("Window mode: ") + glApiName(options_.api) + " asked, " +
                        version + " given");
+  {
+    // Millimetre sizes (a fingertip's target) follow the display the window opened on.
+    std::string why;
+    const float dpi = displayDpi(window.handle(), ScreenDensity::kDesktopDpi, why);
+    engine_.require<ScreenDensity>().set(dpi);
+    char line[96];
+    std::snprintf(line, sizeof line, "Window mode: the display has %.0f dpi", dpi);
+    engine_.log().info(why.empty() ? std::string(line)
+                                   : std::string(line) + " (a desktop's; " + why + ")");
+  }
 
   GlRenderer renderer;
   const bool rendering = renderer.init(error);
