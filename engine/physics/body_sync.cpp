@@ -160,6 +160,35 @@ void PhysicsWorld::syncBodies(float dt) {
       jumps.emplace_back(r, rb.getWorldTransform() * from.inverse());
     }
   }
+  // Bodies joined to one that jumped (a trailer on its coupling), and those joined to them,
+  // jump with it: the joint keeps its pose instead of tearing across the jump, and they take
+  // the jumped body's motion, not the speed of being dragged there.
+  for (std::size_t i = 0; i < jumps.size(); ++i) {  // grows as joined bodies are carried
+    const auto [leader, jump] = jumps[i];
+    for (auto& [id, j] : impl_->joints) {
+      if (!j->constraint || j->broken) continue;
+      const btRigidBody* other = j->a == leader->rigid   ? j->b
+                                 : j->b == leader->rigid ? j->a
+                                                         : nullptr;
+      const auto* tag = other ? static_cast<const ObjectTag*>(other->getUserPointer()) : nullptr;
+      BodyRecord* r = tag ? tag->body : nullptr;
+      if (!r || r->kinematicApplied || r->pendingAdd || !r->inWorld) continue;
+      if (std::any_of(jumps.begin(), jumps.end(), [r](const auto& e) { return e.first == r; }))
+        continue;
+      btRigidBody& rb = *r->rigid;
+      rb.setWorldTransform(jump * rb.getWorldTransform());
+      rb.setInterpolationWorldTransform(rb.getWorldTransform());
+      rb.getMotionState()->setWorldTransform(rb.getWorldTransform());
+      const btRigidBody& lead = *leader->rigid;
+      const btVector3 spin = lead.getAngularVelocity();
+      rb.setLinearVelocity(lead.getLinearVelocity() + spin.cross(rb.getCenterOfMassPosition() -
+                                                                 lead.getCenterOfMassPosition()));
+      rb.setAngularVelocity(spin);
+      rb.activate(true);
+      impl_->world.updateSingleAabb(&rb);
+      jumps.emplace_back(r, jump);
+    }
+  }
   auto jumpAbove = [&](const BodyRecord& r) -> const btTransform* {
     for (const GameObject* o = r.body->gameObject().parent(); o; o = o->parent()) {
       auto found = impl_->bodyByObject.find(o);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/physics/capsule_collider.h"
+#include "engine/physics/configurable_joint.h"
 #include "engine/physics/constant_force.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/mesh_collider.h"
@@ -154,6 +155,62 @@ TEST_F(PhysicsTest, KinematicChildJumpsWithItsTeleportedBodyAndKeepsItsHingedPar
   EXPECT_NEAR(hinge->angle(), 0, 2);
   EXPECT_NEAR(glm::length(gate->transform().position() - Vec3(0, 1.7f, 144.9f)), 0, 0.05f);
 }
+
+// A truck put back somewhere else takes the bodies joined to it along, through every joint
+// from one to the next: a trailer on its coupling and a second one hinged on that arrive in
+// the same place behind it, at the truck's speed, instead of being flung after it by the joint.
+struct JoinedCase {
+  const char* name;
+  bool pointCoupling;  // the trailer on a ball coupling, else on a hinge
+};
+
+class JoinedJumpTest : public PhysicsTest, public ::testing::WithParamInterface<JoinedCase> {};
+
+TEST_P(JoinedJumpTest, BodiesJoinedToATeleportedBodyJumpWithItAndArriveSlow) {
+  ground();
+  GameObject* truck = box("Truck", Vec3(0, 0.5f, 0), 6000, Vec3(2.4f, 1, 6));
+  GameObject* trailer = box("Trailer", Vec3(0, 0.5f, -6.5f), 1500, Vec3(2.2f, 1, 6));
+  GameObject* second = box("Second", Vec3(0, 0.5f, -13), 800, Vec3(2.2f, 1, 6));
+  Joint* coupling = nullptr;
+  if (GetParam().pointCoupling) {
+    auto* ball = trailer->addComponent<ConfigurableJoint>();
+    ball->xMotion = ball->yMotion = ball->zMotion = ConfigurableJointMotion::Locked;
+    coupling = ball;
+  } else {
+    auto* hinge = trailer->addComponent<HingeJoint>();
+    hinge->axis = Vec3(1, 0, 0);
+    coupling = hinge;
+  }
+  coupling->connectedBody = truck->getComponent<RigidBody>();
+  coupling->anchor = Vec3(0, 0, 3.25f);
+  auto* hinge = second->addComponent<HingeJoint>();
+  hinge->connectedBody = trailer->getComponent<RigidBody>();
+  hinge->axis = Vec3(0, 1, 0);
+  hinge->anchor = Vec3(0, 0, 3.25f);
+  run(1);
+  const Mat4 before = truck->transform().localToWorldMatrix();
+  const Vec3 trailerAt = trailer->transform().position(), secondAt = second->transform().position();
+
+  truck->transform().setPositionAndRotation(Vec3(150, 0.5f, 80),
+                                            Quat(Vec3(0, glm::radians(90.0f), 0)));
+  truck->getComponent<RigidBody>()->setVelocity(Vec3(0));
+  engine.runFrame(kStep);
+  const Mat4 jump = truck->transform().localToWorldMatrix() * glm::inverse(before);
+  for (GameObject* o : {trailer, second}) {
+    const Vec3 wanted = Vec3(jump * Vec4(o == trailer ? trailerAt : secondAt, 1));
+    EXPECT_LT(glm::length(o->transform().position() - wanted), 0.05f) << o->name;
+    EXPECT_LT(glm::length(o->getComponent<RigidBody>()->velocity()), 0.5f) << o->name;
+  }
+  run(0.5f);
+  for (GameObject* o : {trailer, second})
+    EXPECT_LT(glm::length(o->getComponent<RigidBody>()->velocity()), 0.5f) << o->name;
+  EXPECT_NEAR(glm::length(trailer->transform().position() - truck->transform().position()), 6.5f,
+              0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Couplings, JoinedJumpTest,
+                         ::testing::Values(JoinedCase{"hinge", false}, JoinedCase{"ball", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, TransformMovedByCodeTeleportsADynamicBody) {
   ground();
