@@ -13,18 +13,29 @@
 namespace ws {
 namespace {
 
-// Presses and releases the left mouse button at a window point once the window is up,
-// through SDL's own event queue, as a player's click arrives.
+// Presses and releases the left mouse button at a widget's centre once the window is up,
+// through SDL's own event queue, as a player's click arrives. The point is worked out from
+// the window as it stands then, and the window and its display are kept for the test.
 class ClickAt : public System {
  public:
-  ClickAt(Engine& engine, Vec2 point) : engine_(engine), point_(point) {}
+  ClickAt(Engine& engine, GameObject& widget) : engine_(engine), widget_(&widget) {}
   // After the window's sampling: the click is read in the frame that follows.
   SystemOrder order() const override { return SystemOrder::Input; }
   void beginFrame() override {
-    if (++frames_ == 3) push(SDL_MOUSEBUTTONDOWN);
+    if (++frames_ == 3) {
+      if (SDL_Window* window = SDL_GL_GetCurrentWindow()) {
+        SDL_GetWindowSize(window, &windowSize.w, &windowSize.h);
+        SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable);
+      }
+      const UiRect rect = screenRectOf(*widget_, Vec2(windowSize.w, windowSize.h));
+      point_ = {rect.center().x, windowSize.h - rect.center().y};  // rows from the top
+      push(SDL_MOUSEBUTTONDOWN);
+    }
     if (frames_ == 6) push(SDL_MOUSEBUTTONUP);
     if (frames_ > 120) engine_.quit();  // the click never came
   }
+  SDL_Rect windowSize{};
+  SDL_Rect usable{};
 
  private:
   void push(Uint32 type) {
@@ -41,6 +52,7 @@ class ClickAt : public System {
     SDL_PushEvent(&e);
   }
   Engine& engine_;
+  Ref<GameObject> widget_;
   Vec2 point_;
   int frames_ = 0;
 };
@@ -56,13 +68,12 @@ TEST(WindowClick, DrawnButtonReceivesAClickAtItsRect) {
   WindowOptions options;
   options.width = 640;
   options.height = 360;
-  // The button's centre in window pixels, rows from the top.
-  const UiRect rect = screenRectOf(button->gameObject(), Vec2(640, 360));
-  const Vec2 centre{rect.center().x, 360 - rect.center().y};
-  ui.engine.install(std::make_unique<ClickAt>(ui.engine, centre));
+  auto& click = ui.engine.install(std::make_unique<ClickAt>(ui.engine, button->gameObject()));
 
   const int status = runWindow(ui.engine, options);
   WS_NEEDS(status == 0, "the window could not open here");
+  EXPECT_EQ(click.windowSize.w, 640);
+  EXPECT_EQ(click.windowSize.h, 360);
   EXPECT_EQ(events, (std::vector<std::string>{"down", "up", "click"}));
 }
 
@@ -84,15 +95,18 @@ TEST(WindowClick, AWindowLargerThanTheDisplayFitsItAndClicksStillLand) {
   WindowOptions options;
   options.width = usable.w * 2;
   options.height = usable.w * 2 * 9 / 16;
-  // The window as it opens: 16:9 within the display.
-  const int fitWidth = std::min(usable.w, usable.h * 16 / 9);
-  const int fitHeight = fitWidth * 9 / 16;
-  const UiRect rect = screenRectOf(button->gameObject(), Vec2(fitWidth, fitHeight));
-  const Vec2 centre{rect.center().x, fitHeight - rect.center().y};
-  ui.engine.install(std::make_unique<ClickAt>(ui.engine, centre));
+  auto& click = ui.engine.install(std::make_unique<ClickAt>(ui.engine, button->gameObject()));
 
   const int status = runWindow(ui.engine, options);
   WS_NEEDS(status == 0, "the window could not open here");
+  // The window as it opened: 16:9 filling the display it is on. That display is read again
+  // once the window is up, as on a shared machine the display may not be the one seen above.
+  const SDL_Rect shown = click.usable;
+  ASSERT_GT(shown.w, 0);
+  EXPECT_LT(shown.w, options.width);
+  const int fitWidth = std::min(shown.w, shown.h * 16 / 9);
+  EXPECT_EQ(click.windowSize.w, fitWidth);
+  EXPECT_EQ(click.windowSize.h, fitWidth * 9 / 16);
   EXPECT_EQ(events, (std::vector<std::string>{"down", "up", "click"}));
 }
 
