@@ -216,7 +216,7 @@ def parking_car():
     hud = {"name": "HUD", "components": [{"type": "Canvas", "sortingOrder": 1, "referenceResolution": [1280, 720]}], "children": [
         speed_panel(),
         ui("Wheel", (-480, -220), (220, 220), [
-            {"type": "ParkSteeringWheel", "wheelImage": ref(IS + "/HUD/Wheel/Rim", "Image"), "keyLeft": "LeftArrow", "keyRight": "RightArrow"}],
+            {"type": "ParkSteeringWheel", "wheelImage": ref(IS + "/HUD/Wheel/Rim", "Image"), "keyLeft": "LeftArrow", "keyRight": "RightArrow", "axis": "Horizontal"}],
            [ui("Rim", (0, 0), (220, 220), [{"type": "Image", "sprite": {"asset": "Steering Wheel"}}])]),
         ui("Arrows", (0, 0), (0, 0), [], steer_buttons, active=False),
         button("Gas", (560, -120), (120, 170), "GAS", [0.15, 0.6, 0.2, 0.9],

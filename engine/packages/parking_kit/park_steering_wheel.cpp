@@ -19,6 +19,7 @@ WS_REFLECT(ParkSteeringWheel, t) {
       .field("wheelBeingHeld", &ParkSteeringWheel::wheelBeingHeld)
       .field("keyLeft", &ParkSteeringWheel::keyLeft)
       .field("keyRight", &ParkSteeringWheel::keyRight)
+      .field("axis", &ParkSteeringWheel::axis)
       .field("keyTurnSpeed", &ParkSteeringWheel::keyTurnSpeed)
       .readOnly("clampedValue", &ParkSteeringWheel::GetClampedValue);
 }
@@ -58,7 +59,8 @@ void ParkSteeringWheel::Update() {
   if (!held) {
     fingerId_ = -1;
     const auto keyHeld = [&](KeyCode key) { return key != KeyCode::None && input.getKey(key); };
-    const int keys = int(keyHeld(keyRight)) - int(keyHeld(keyLeft));
+    float keys = float(int(keyHeld(keyRight)) - int(keyHeld(keyLeft)));
+    if (!axis.empty()) keys = clamp(keys + input.getAxis(axis), -1.0f, 1.0f);
     const float dt = engine().time().deltaTime;
     if (keys != 0)
       wheelAngle = moveTowards(wheelAngle, keys * maximumSteeringAngle, keyTurnSpeed * dt);

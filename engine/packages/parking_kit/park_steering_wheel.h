@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/keycode.h"
 #include "engine/core/object.h"
@@ -10,8 +12,8 @@ class Image;
 // The parking kit's on-screen steering wheel: a finger that goes down on its image turns it
 // by the angle it sweeps round the wheel's centre, up to the maximum either way; let go, the
 // wheel springs back to the centre. Turning clockwise (to the right) is a positive angle.
-// With keys set, a desk turns it too: a held key winds it toward its lock while no finger
-// holds it.
+// With keys or an axis set, a desk turns it too: a held key (or the axis, which carries the
+// arrows and A/D) winds it toward its lock while no finger holds it.
 class ParkSteeringWheel : public Component {
   WS_TYPE(ParkSteeringWheel, Component)
   Ref<Image> wheelImage;  // the image on this object when empty
@@ -21,6 +23,7 @@ class ParkSteeringWheel : public Component {
   bool wheelBeingHeld = false;
   KeyCode keyLeft = KeyCode::None;
   KeyCode keyRight = KeyCode::None;
+  std::string axis;          // an input axis, such as "Horizontal", that winds it as the keys do
   float keyTurnSpeed = 400;  // degrees per second toward the lock while a key is held
 
   void Update() override;
