@@ -1,5 +1,6 @@
 #include "engine/backend/recorder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -73,8 +74,12 @@ void Recorder::flush() {
   pending_.clear();
 }
 
+float Recorder::frameTime(float dt) {
+  return static_cast<float>(std::max(1e-4, std::round(static_cast<double>(dt) * 1e4) / 1e4));
+}
+
 void Recorder::frameDone(float dt) {
-  const Json frameDt = number(dt);
+  const Json frameDt = number(frameTime(dt));
   if (pending_.empty() && !steps_.empty()) {
     Json& last = steps_.back();
     if (last.contains("frames") && last["dt"] == frameDt) {

@@ -31,6 +31,9 @@ class Recorder {
   void widgetState(const std::string& key, Json step);
   // After each frame, with the time it ran for.
   void frameDone(float dt);
+  // A frame time as it is written (to 0.1 ms, never 0): what a recorded frame must run for,
+  // so that the replay's fixed steps fall in the same frames as the session's.
+  static float frameTime(float dt);
 
   Json scenario() const;
   bool write(const std::string& path, std::string& error) const;

@@ -191,10 +191,12 @@ int WindowRunner::run() {
     }
 
     const Uint64 now = SDL_GetPerformanceCounter();
-    const float dt =
-        std::min(kMaxFrameTime,
-                 static_cast<float>(double(now - last) / double(SDL_GetPerformanceFrequency())));
+    float dt = std::min(kMaxFrameTime, static_cast<float>(double(now - last) /
+                                                          double(SDL_GetPerformanceFrequency())));
     last = now;
+    // A recorded frame runs for the time written for it, or the replay's fixed steps would
+    // drift from this session's by the rounding and land on the other side of a key press.
+    if (recorder) dt = Recorder::frameTime(dt > 0 ? dt : 1.0f / 60.0f);
 
     if (rendering) renderer.setOutput(pixelsWide, pixelsHigh, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -63,6 +63,20 @@ TEST(Recorder, WritesInputsBeforeTheFrameThatSeesThemAndFoldsQuietFrames) {
   EXPECT_EQ(got["prefs"], expected["prefs"]);
 }
 
+// The frame a session runs is the one its replay runs: the time written, read back as a
+// replay reads it, is the very float the session's frame ran for, and never 0.
+TEST(Recorder, WritesTheFrameTimeTheSessionRan) {
+  for (const float dt : {0.016666668f, 0.0166f, 0.01663f, 0.24999f, 0.00004f, 0.0f, 0.1234567f}) {
+    Recorder recorder("giris", Json::object());
+    const float ran = Recorder::frameTime(dt);
+    recorder.frameDone(dt);
+    const Json written = Json::parse(recorder.scenario().dump());
+    EXPECT_EQ(written["steps"][0]["dt"].get<float>(), ran) << dt;
+    EXPECT_GE(ran, 1e-4f) << dt;
+    EXPECT_NEAR(ran, dt, 1e-4f) << dt;
+  }
+}
+
 TEST(Recorder, ReportsAFileItCannotWrite) {
   Recorder recorder("giris", Json::object());
   std::string error;
