@@ -29,9 +29,11 @@ class ClickAt : public System {
       }
       const UiRect rect = screenRectOf(*widget_, Vec2(windowSize.w, windowSize.h));
       point_ = {rect.center().x, windowSize.h - rect.center().y};  // rows from the top
+      // Pressed and let go in one go: the window's own events are read after both, so
+      // another test's window taking the focus (and the press with it) cannot come between.
       push(SDL_MOUSEBUTTONDOWN);
+      push(SDL_MOUSEBUTTONUP);
     }
-    if (frames_ == 6) push(SDL_MOUSEBUTTONUP);
     if (frames_ > 120) engine_.quit();  // the click never came
   }
   SDL_Rect windowSize{};
