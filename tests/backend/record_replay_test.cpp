@@ -28,7 +28,9 @@ class PlayTowLevel : public System {
     ++frames_;
     if (frames_ == 5) key(SDL_KEYDOWN, SDL_SCANCODE_T, SDLK_t);
     if (frames_ == 7) key(SDL_KEYUP, SDL_SCANCODE_T, SDLK_t);
-    if (frames_ == 9) key(SDL_KEYDOWN, SDL_SCANCODE_W, SDLK_w);
+    // W is pressed again each frame it should be held: a no-op while it is down, and down
+    // again after another window took the focus (which lets go of every key) mid-drive.
+    if (frames_ >= 9 && frames_ < 70) key(SDL_KEYDOWN, SDL_SCANCODE_W, SDLK_w);
     if (frames_ == 70) key(SDL_KEYUP, SDL_SCANCODE_W, SDLK_w);
     if (frames_ == 80) engine_.quit();
   }
