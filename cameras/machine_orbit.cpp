@@ -21,6 +21,8 @@ WS_REFLECT(MachineOrbit, t) {
       .field("minDistance", &C::minDistance)
       .field("maxDistance", &C::maxDistance)
       .field("zoomStep", &C::zoomStep)
+      .field("touchTurnSpeed", &C::touchTurnSpeed)
+      .field("pinchZoomSpeed", &C::pinchZoomSpeed)
       .field("groundClearance", &C::groundClearance)
       .field("focus", &C::focus)
       .field("yaw", &C::yaw)
@@ -58,11 +60,15 @@ void MachineOrbit::steer(float dt) {
     yaw += in.getAxis("Mouse X") * dragSpeed;
     pitch -= in.getAxis("Mouse Y") * dragSpeed;
   }
+  const Vec2 drag = fingers_.drag(engine());
+  yaw += drag.x * touchTurnSpeed;
+  pitch -= drag.y * touchTurnSpeed;
   yaw = wrapAngle180(yaw);
   pitch = clamp(pitch, minPitch, maxPitch);
   const float wheel = in.getAxis("Mouse ScrollWheel");
   if (wheel > 0) distance -= zoomStep;
   if (wheel < 0) distance += zoomStep;
+  distance -= fingers_.spread(engine()) * pinchZoomSpeed;
   distance = clamp(distance, minDistance, maxDistance);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/core/component.h"
 #include "engine/core/keycode.h"
 #include "engine/core/object.h"
+#include "engine/ui/pinch_gesture.h"
 
 namespace ws {
 
@@ -11,8 +12,10 @@ class CameraFocus;
 // machine's framing and keeps its place behind the machine as it drives and turns. The
 // player turns it round with `turnLeftKey` / `turnRightKey` (no Shift, Ctrl or Alt held) or by
 // dragging with the right mouse button held (which also tilts it within `minPitch`..`maxPitch`);
-// the wheel moves it in and out within `minDistance`..`maxDistance`. A new machine in use starts
-// from its own framing again.
+// the wheel moves it in and out within `minDistance`..`maxDistance`. On a touch screen one
+// finger dragged on the open view turns and tilts it and two pinching move it in and out; a
+// finger that went down on a control is the control's. A new machine in use starts from its
+// own framing again.
 class MachineOrbit : public Component {
   WS_TYPE(MachineOrbit, Component)
   KeyCode turnLeftKey = KeyCode::Z;
@@ -22,6 +25,8 @@ class MachineOrbit : public Component {
   float minPitch = 4, maxPitch = 75;
   float minDistance = 4, maxDistance = 40;
   float zoomStep = 1;
+  float touchTurnSpeed = 0.25f;  // degrees per pixel a finger drags
+  float pinchZoomSpeed = 0.05f;  // metres per pixel two fingers spread
   float groundClearance = 0.5f;
 
   Ref<CameraFocus> focus;
@@ -34,6 +39,7 @@ class MachineOrbit : public Component {
  private:
   CameraFocus* focusInUse();
   void steer(float dt);
+  PinchGesture fingers_;
 };
 
 }  // namespace ws

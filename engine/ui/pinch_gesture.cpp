@@ -9,7 +9,7 @@
 
 namespace ws {
 
-float PinchGesture::spread(Engine& engine) {
+std::vector<const Touch*> PinchGesture::freeFingers(Engine& engine) {
   const Input& input = engine.require<Input>();
   const RenderSystem* render = engine.find<RenderSystem>();
   const Vec2 screen =
@@ -28,6 +28,11 @@ float PinchGesture::spread(Engine& engine) {
     }
     if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) free.push_back(&t);
   }
+  return free;
+}
+
+float PinchGesture::spread(Engine& engine) {
+  const std::vector<const Touch*> free = freeFingers(engine);
   if (free.size() < 2) return 0;
   const Touch& a = *free[0];
   const Touch& b = *free[1];
@@ -35,6 +40,16 @@ float PinchGesture::spread(Engine& engine) {
   const float now = glm::length(a.position - b.position);
   const float before = glm::length((a.position - a.deltaPosition) - (b.position - b.deltaPosition));
   return now - before;
+}
+
+}  // namespace ws
+
+namespace ws {
+
+Vec2 PinchGesture::drag(Engine& engine) {
+  const std::vector<const Touch*> free = freeFingers(engine);
+  if (free.size() != 1 || free[0]->phase == TouchPhase::Began) return Vec2(0.0f);
+  return free[0]->deltaPosition;
 }
 
 }  // namespace ws
