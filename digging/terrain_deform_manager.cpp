@@ -18,12 +18,14 @@ WS_REFLECT(TerrainDeformManager, t) {
 
 void TerrainDeformManager::Start() {
   terrainData = terrain;
-  if (!terrainData) reportMissing("terrain");
+  if (!terrainData) return reportMissing("terrain");
+  terrainData->keepRest();
 }
 
 void TerrainDeformManager::DeformTerrain(Vec3 position, float deformAmount, float deformRadius) {
   if (!terrainData) return reportMissing("terrain");
   Terrain& map = *terrainData;
+  map.keepRest();
   const int res = map.heightmapResolution;
   const Vec3 size = map.size;
   if (res < 2 || !(size.x > 0) || !(size.y > 0) || !(size.z > 0)) {

@@ -30,6 +30,7 @@ const char* const kLitVertex =
     "layout(location = 0) in vec3 aPos;\n"
     "layout(location = 1) in vec3 aNormal;\n"
     "layout(location = 2) in vec2 aUv;\n"
+    "layout(location = 3) in float aDug;\n"  // terrain: metres dug below rest; meshes read 0
     "uniform mat4 uModel;\n"
     "uniform mat4 uNormalMatrix;\n"
     "uniform mat4 uViewProj;\n"
@@ -38,8 +39,9 @@ const char* const kLitVertex =
     "uniform int uWorldUv;\n"  // ground: the texture is laid by world metres, not the mesh's uv
     "uniform float uShadowNormalOffset;\n" WS_LIGHTS
     "out vec3 vWorldPos; out vec3 vNormal; out vec2 vUv; out vec4 vShadowPos;\n"
-    "out vec3 vVertexLight;\n"
+    "out vec3 vVertexLight; out float vDug;\n"
     "void main() {\n"
+    "  vDug = aDug;\n"
     "  vec4 world = uModel * vec4(aPos, 1.0);\n"
     "  vWorldPos = world.xyz;\n"
     "  vNormal = normalize(mat3(uNormalMatrix) * aNormal);\n"
@@ -54,7 +56,7 @@ const char* const kLitVertex =
 
 const char* const kLitFragment =
     "in vec3 vWorldPos; in vec3 vNormal; in vec2 vUv; in vec4 vShadowPos; in vec3 "
-    "vVertexLight;\n" WS_LIGHTS
+    "vVertexLight; in float vDug;\n" WS_LIGHTS
     "uniform vec4 uColor;\n"
     "uniform sampler2D uMainTex; uniform int uHasMainTex;\n"
     "uniform vec3 uEmission;\n"
@@ -96,6 +98,10 @@ const char* const kLitFragment =
     "    float patches = texture(uDetailTex, vWorldPos.xz * 0.019).g;\n"
     "    albedo.rgb *= mix(1.0, fine, 0.5 * near) * (0.7 + 0.6 * patches);\n"
     "  }\n"
+    // Freshly dug earth is damp: darker and browner, keeping the grain's light and dark.
+    "  float fresh = smoothstep(0.03, 0.25, vDug);\n"
+    "  float lum = dot(albedo.rgb, vec3(0.3, 0.59, 0.11));\n"
+    "  albedo.rgb = mix(albedo.rgb, vec3(0.45, 0.26, 0.14) * lum, 0.9 * fresh);\n"
     "  vec3 color;\n"
     "  if (uMode == 2) {\n"
     "    vec2 screen = (gl_FragCoord.xy - uViewport.xy) / uViewport.zw;\n"

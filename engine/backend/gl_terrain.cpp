@@ -16,14 +16,18 @@ namespace {
 
 constexpr int kStride = GlTerrain::kChunkCells + 1;  // vertex slots per chunk row
 
-// 20 bytes a vertex: a normal in 10:10:10 and texture coordinates in 16-bit fractions keep a
-// 4097 x 4097 terrain near a third of a gigabyte.
+// 24 bytes a vertex: a normal in 10:10:10, texture coordinates and the depth dug below rest
+// in 16-bit fractions keep a 4097 x 4097 terrain near 0.4 GB.
 struct PackedVertex {
   float x, y, z;
   uint32_t normal;
   uint16_t u, v;
+  uint16_t dug, pad;
 };
-static_assert(sizeof(PackedVertex) == 20);
+static_assert(sizeof(PackedVertex) == 24);
+
+// Dug depth is stored over the first metre; the shading has fully turned well before that.
+constexpr float kDugRange = 1.0f;
 
 // Rounded to the nearest step; std::lround is several times slower on this hot path.
 int32_t nearest(float v) { return static_cast<int32_t>(v + (v >= 0 ? 0.5f : -0.5f)); }
@@ -35,12 +39,12 @@ uint32_t packNormal(const Vec3& n) {
   return bits(n.x) | bits(n.y) << 10 | bits(n.z) << 20;
 }
 
-PackedVertex pack(const Vertex& v) {
+PackedVertex pack(const Vertex& v, float dug) {
   auto unorm = [](float c) {
     return static_cast<uint16_t>(nearest(std::clamp(c, 0.0f, 1.0f) * 65535));
   };
-  return {v.position.x,         v.position.y,  v.position.z,
-          packNormal(v.normal), unorm(v.uv.x), unorm(v.uv.y)};
+  return {v.position.x,  v.position.y,  v.position.z,           packNormal(v.normal),
+          unorm(v.uv.x), unorm(v.uv.y), unorm(dug / kDugRange), 0};
 }
 
 }  // namespace
@@ -113,6 +117,7 @@ void GlTerrain::build(const Terrain& terrain) {
   glEnableVertexAttribArray(0);
   glEnableVertexAttribArray(1);
   glEnableVertexAttribArray(2);
+  glEnableVertexAttribArray(3);
   pointAttributes(0);
   glBindVertexArray(0);
   write(terrain, field.whole());
@@ -129,6 +134,8 @@ void GlTerrain::pointAttributes(std::size_t firstVertex) const {
                         reinterpret_cast<void*>(start + offsetof(PackedVertex, normal)));
   glVertexAttribPointer(2, 2, GL_UNSIGNED_SHORT, GL_TRUE, stride,
                         reinterpret_cast<void*>(start + offsetof(PackedVertex, u)));
+  glVertexAttribPointer(3, 1, GL_UNSIGNED_SHORT, GL_TRUE, stride,
+                        reinterpret_cast<void*>(start + offsetof(PackedVertex, dug)));
 }
 
 void GlTerrain::write(const Terrain& terrain, const GridRect& rect) {
@@ -157,7 +164,8 @@ void GlTerrain::write(const Terrain& terrain, const GridRect& rect) {
       auto* out = reinterpret_cast<PackedVertex*>(scratch_.data());
       for (int z = part.z0; z < part.z1; ++z)
         for (int x = part.x0; x < part.x1; ++x)
-          out[(z - part.z0) * span + (x - part.x0)] = pack(surface.at(x, z));
+          out[(z - part.z0) * span + (x - part.x0)] =
+              pack(surface.at(x, z), terrain.depthBelowRest(x, z));
       auto offsetOf = [&](int x, int z) {
         return static_cast<GLintptr>((c.baseVertex + (z - c.z0) * kStride + (x - c.x0)) *
                                      sizeof(PackedVertex));

@@ -40,6 +40,21 @@ const HeightField& Terrain::field() const {
   return field_;
 }
 
+void Terrain::keepRest() const {
+  const HeightField& f = field();
+  if (!rest_.empty() && restLayout_ == f.layoutVersion()) return;
+  rest_.assign(f.data(), f.data() + static_cast<std::size_t>(f.resolution()) * f.resolution());
+  restLayout_ = f.layoutVersion();
+}
+
+float Terrain::depthBelowRest(int x, int z) const {
+  keepRest();
+  const HeightField& f = field();
+  const int last = f.resolution() - 1;
+  const std::size_t i = f.index(std::clamp(x, 0, last), std::clamp(z, 0, last));
+  return std::max(0.0f, rest_[i] - f.data()[i]) * size.y;
+}
+
 float Terrain::sample(int x, int z) const { return field().at(x, z); }
 
 void Terrain::setSample(int x, int z, float value) { setHeights(x, z, 1, 1, {&value, 1}); }

@@ -62,6 +62,12 @@ class Terrain : public Component {
   void follow(const Object& who, std::function<void()> call) const;
   void unfollow(const Object& who) const;
 
+  // Keeps the heights as they stand now as the ground's rest (once per grid size): what was
+  // dug below it reads as fresh earth. Called when the level has loaded and before a dent.
+  void keepRest() const;
+  // World depth of sample (x, z) below its rest height; 0 at or above it.
+  float depthBelowRest(int x, int z) const;
+
   // The reflected `heights`: rows along Z. A write changes only the samples that differ.
   std::vector<std::vector<float>> heightRows() const;
   void setHeightRows(const std::vector<std::vector<float>>& rows);
@@ -78,6 +84,8 @@ class Terrain : public Component {
   mutable std::vector<Follower> followers_;
   mutable HeightField field_{33};
   mutable Vec3 settledSize_{100, 10, 100};
+  mutable std::vector<float> rest_;  // heights at rest, empty until kept
+  mutable uint64_t restLayout_ = 0;
 };
 
 }  // namespace ws

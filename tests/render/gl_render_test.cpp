@@ -266,6 +266,42 @@ TEST_P(GlRender, TerrainMeshRewritesJustWhatAnEditChanged) {
   EXPECT_EQ(mesh.positionsOnGpu(128, 128).front(), Vec3(256, 10, 256));
 }
 
+// Soil dug below where it lay at load reads as damp earth, darker and browner than the ground
+// beside it; a heap raised above it keeps the ground's colour. The pit has a flat floor and
+// the heap a flat top, so only the colour tells them from the untouched ground.
+TEST_P(GlRender, DugSoilIsDarkerAndBrownerThanTheGroundBesideIt) {
+  Camera* camera = test::addCamera(engine, "Camera", {0, 22, 0});
+  camera->transform().setEulerAngles({90, 0, 0});  // straight down
+  GameObject* sun = engine.createObject("Sun");
+  sun->transform().setEulerAngles({90, 0, 0});
+  sun->addComponent<Light>()->lightType = LightType::Directional;
+  GameObject* ground = engine.createObject("Ground");
+  ground->transform().setPosition({-16, 0, -16});
+  auto* terrain = ground->addComponent<Terrain>();
+  terrain->heightmapResolution = 33;
+  terrain->size = {32, 4, 32};
+  terrain->Awake();
+  terrain->setHeights(0, 0, 33, 33, std::vector<float>(33 * 33, 0.5f));
+  renderScene();
+  const std::vector<uint8_t> untouched = pixels;
+  terrain->keepRest();  // the level has loaded
+
+  // A pit half a metre deep, 12 m wide at the centre; a heap on the left edge of the view.
+  terrain->setHeights(10, 10, 13, 13, std::vector<float>(13 * 13, 0.375f));
+  terrain->setHeights(0, 12, 5, 9, std::vector<float>(5 * 9, 0.625f));
+  renderScene();
+  const Rgb pit = at(kW / 2, kH / 2), beside = at(kW - 3, kH / 2), heap = at(2, kH / 2);
+  auto sum = [](Rgb c) { return c.r + c.g + c.b; };
+  EXPECT_NEAR(sum(beside), sum(at(kW - 3, kH / 2, untouched, kW)), 3);
+  EXPECT_NEAR(sum(heap), sum(at(2, kH / 2, untouched, kW)), 6);
+  const Rgb was = at(kW / 2, kH / 2, untouched, kW);
+  EXPECT_LT(sum(pit), sum(was) * 3 / 4) << pit.r << "," << pit.g << "," << pit.b;
+  EXPECT_LT(sum(pit), sum(beside) * 3 / 4);
+  EXPECT_LT(was.r, was.g);  // grass, green before the dig
+  EXPECT_GT(pit.r, pit.g);  // brown after
+  EXPECT_GT(pit.g, pit.b);
+}
+
 INSTANTIATE_TEST_SUITE_P(Apis, GlRender, test::kGlApis, test::glApiTestName);
 
 }  // namespace
