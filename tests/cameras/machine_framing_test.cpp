@@ -4,16 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <sstream>
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/scene_files.h"
+#include "tests/level_on_fresh_store.h"
 
 namespace ws {
 namespace {
@@ -39,24 +36,9 @@ struct ScreenBox {
 
 class MachineFraming : public ::testing::TestWithParam<Framing> {
  protected:
-  void SetUp() override {
-    engine_.log().setEcho(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "ws-frame-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data()) ? pattern : std::string();
-    Prefs::open(engine_, dir_);
-    engine_.require<Prefs>().setInt(GetParam().levelKey, GetParam().level);
-    SceneFiles::install(engine_, WORKSITE_SOURCE_DIR "/assets");
-    std::string error;
-    ASSERT_TRUE(engine_.loadSceneNow(GetParam().scene, error)) << error;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-
   // Clipped to the picture, so a machine half off screen counts only the half that shows.
   void frame(const GameObject& machine, ScreenBox& box) {
-    Camera* camera = Camera::main(engine_);
+    Camera* camera = Camera::main(level_.engine());
     if (!camera) return;
     camera->setAspect(16.0f / 9.0f);
     const Mat4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
@@ -78,17 +60,16 @@ class MachineFraming : public ::testing::TestWithParam<Framing> {
     }
   }
 
-  Engine engine_;
-  std::string dir_;
+  LevelOnFreshStore level_{GetParam().scene, GetParam().levelKey, GetParam().level};
 };
 
 TEST_P(MachineFraming, TheMachineFillsAFairShareOfThePictureNearItsMiddle) {
   const Framing& f = GetParam();
-  for (int i = 0; i < 100; ++i) engine_.runFrame(0.02f);  // the camera settles behind it
+  level_.frames(100);  // the camera settles
   ScreenBox box;
   for (const char* path : {f.machine, f.also}) {
     if (!path) continue;
-    GameObject* part = engine_.findPath(path);
+    GameObject* part = level_.engine().findPath(path);
     ASSERT_NE(part, nullptr) << path;
     frame(*part, box);
   }

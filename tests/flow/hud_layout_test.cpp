@@ -26,6 +26,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_layout.h"
 #include "flow/level_result.h"
+#include "tests/level_on_fresh_store.h"
 
 namespace ws {
 namespace {
@@ -185,48 +186,7 @@ std::vector<std::string> layoutFaults(Engine& engine, Vec2 screen,
   return faults;
 }
 
-class Level {
- public:
-  Level(const std::string& scene, const std::string& key, int index) {
-    engine_.log().setEcho(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "ws-hud-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data()) ? pattern : std::string();
-    Prefs::open(engine_, dir_);
-    engine_.require<Prefs>().setInt(key, index);
-    SceneFiles::install(engine_, WORKSITE_SOURCE_DIR "/assets");
-    std::string error;
-    loaded_ = engine_.loadSceneNow(scene, error);
-    EXPECT_TRUE(loaded_) << error;
-    frames(10);
-  }
-  ~Level() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  bool loaded() const { return loaded_; }
-  Engine& engine() { return engine_; }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine_.runFrame(0.02f);
-  }
-  // Calls a reflected method with no arguments on every enabled component that has it.
-  bool callEverywhere(const std::string& method) {
-    bool any = false;
-    for (GameObject* o : engine_.scene().objectsInOrder())
-      for (const auto& c : o->components())
-        if (const MethodInfo* m =
-                c->reflectedType() ? c->reflectedType()->findMethod(method, 0) : nullptr;
-            m && o->activeInHierarchy() && c->enabled()) {
-          m->invoke(c.get(), Json::array(), nullptr);
-          any = true;
-        }
-    return any;
-  }
-
- private:
-  Engine engine_;
-  std::string dir_;
-  bool loaded_ = false;
-};
+using Level = LevelOnFreshStore;
 
 int levelCount(const std::string& scene) {
   Engine engine;
